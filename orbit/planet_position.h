@@ -1,0 +1,18 @@
+#pragma once
+
+#include "orbit/orbit_fit.h"
+#include "orbit/point.h"
+
+#include <cstdint>
+
+// The main planet for an angle (mean anomaly, whole degrees):
+//   M1 = angle·π/180;  E1 = SolveKepler(M1, e1);
+//   px = Round(cx − a1·cos E1);  py = Round(cy − b1·sin E1)
+// Angle 0 is the perihelion on the left next to the Sun; the planet then moves up the screen.
+TPoint MainPlanetPosition(std::int32_t angle, const OrbitGeometry& orbit);
+
+// The companion planet, whose mean anomaly runs twice as fast and starts an eighth of a turn
+// ahead:
+//   M2 = (2·angle)·π/180 + π/4;  E2 = SolveKepler(M2, e2);
+//   qx = Round(cx − c1 + c2 − a2·cos E2);  qy = Round(cy − b2·sin E2)
+TPoint CompanionPlanetPosition(std::int32_t angle, const OrbitGeometry& orbit);
