@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The application's standard error report: a modal box that returns when the user closes it.
+class ErrorBox {
+public:
+    virtual ~ErrorBox() = default;
+    virtual void Show(const QString& message) = 0;
+};
+
+// A message box titled with the application's title, with a stop icon and an OK button.
+class MessageErrorBox final : public ErrorBox {
+public:
+    void Show(const QString& message) override;
+};
+
+// The message as the box shows it: a full stop is added when the message is not empty and its
+// last character sorts after ".".
+QString WithFullStop(const QString& message);

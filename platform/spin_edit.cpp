@@ -1,0 +1,114 @@
+#include "platform/spin_edit.h"
+
+#include "platform/integer_text.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+constexpr int kButtonWidth = 17;
+constexpr char16_t kEnter = u'\r';
+// Qt reports the Delete key as the character 127; it edits the text like the arrow keys move
+// the cursor, and is no typed character.
+constexpr char16_t kDelete = 0x7f;
+
+QToolButton* MakeStepButton(Qt::ArrowType arrow, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(TSpinEdit::kRepeatDelayMs);
+    button->setAutoRepeatInterval(TSpinEdit::kRepeatIntervalMs);
+    return button;
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(
+    std::int32_t minValue, std::int32_t maxValue, std::int32_t value, QWidget* parent)
+    : QWidget(parent)
+    , minValue_(minValue)
+    , maxValue_(maxValue)
+    , editor_(new QLineEdit(this))
+    , up_(MakeStepButton(Qt::UpArrow, this))
+    , down_(MakeStepButton(Qt::DownArrow, this)) {
+    setFocusProxy(editor_);
+    editor_->installEventFilter(this);
+    SetValue(value);
+
+    connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::Changed);
+    for (QToolButton* button : { up_, down_ }) {
+        connect(button, &QToolButton::pressed, this,
+            [this] { editor_->setFocus(Qt::MouseFocusReason); });
+    }
+    // An auto-repeating button emits clicked for each repeat and once more on the release
+    // over it; leaving it while held ends the steps.
+    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+std::int32_t TSpinEdit::Value() const {
+    return ParseInteger(editor_->text().toStdString()).value_or(minValue_);
+}
+
+void TSpinEdit::SetValue(std::int64_t value) {
+    const QString text = QString::number(std::clamp<std::int64_t>(value, minValue_, maxValue_));
+    if (text != editor_->text())
+        editor_->setText(text);
+}
+
+void TSpinEdit::SetMaxLength(int characters) {
+    editor_->setMaxLength(characters);
+}
+
+void TSpinEdit::Step(int by) {
+    SetValue(std::int64_t { Value() } + by);
+}
+
+bool TSpinEdit::IsAcceptedKey(const QString& typed) const {
+    const QString separator = QLocale::system().decimalPoint();
+    return std::all_of(typed.begin(), typed.end(), [&](QChar c) {
+        const char16_t u = c.unicode();
+        const bool control = (u < 0x20 && u != kEnter) || u == kDelete;
+        return (u >= '0' && u <= '9') || u == '+' || u == '-' || separator.contains(c) || control;
+    });
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != editor_)
+        return false;
+
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            Step(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+        if (!key->text().isEmpty() && !IsAcceptedKey(key->text())) {
+            beep_();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        // Only a move of the focus to another control commits the text; a dialog or another
+        // window taking the focus leaves the typed text as it is.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const std::int32_t value = Value();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && (value < minValue_ || value > maxValue_))
+            SetValue(value);
+    }
+    return false;
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent*) {
+    const int buttonsLeft = std::max(0, width() - kButtonWidth);
+    const int upHeight = height() / 2;
+    editor_->setGeometry(0, 0, buttonsLeft, height());
+    up_->setGeometry(buttonsLeft, 0, kButtonWidth, upHeight);
+    down_->setGeometry(buttonsLeft, upHeight, kButtonWidth, height() - upHeight);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/beep.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QLineEdit;
+class QToolButton;
+
+// An integer edit with up/down buttons whose value lives in its text: every read parses the
+// text afresh, and typed text is not clamped until the edit loses the focus. Qt's QSpinBox
+// validates while the user types and cannot behave this way.
+class TSpinEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    // Delay before the first repeated step while an up/down button is held, and the interval
+    // of the steps after it, in milliseconds.
+    static constexpr int kRepeatDelayMs = 400;
+    static constexpr int kRepeatIntervalMs = 100;
+
+    TSpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value,
+        QWidget* parent = nullptr);
+
+    std::int32_t MinValue() const { return minValue_; }
+    std::int32_t MaxValue() const { return maxValue_; }
+    // The text's integer value, unclamped; a text that is no integer reads as MinValue().
+    std::int32_t Value() const;
+    // Clamps to MinValue()…MaxValue() and rewrites the text only where the new text differs,
+    // so that a set leaving the text as it was fires no Changed().
+    void SetValue(std::int64_t value);
+
+    void SetMaxLength(int characters);
+    void SetBeep(Beep beep) { beep_ = std::move(beep); }
+
+    QLineEdit* Editor() const { return editor_; }
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+signals:
+    // Once for every change of the text, typed or set.
+    void Changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool IsAcceptedKey(const QString& typed) const;
+    void Step(int by);
+
+    std::int32_t minValue_;
+    std::int32_t maxValue_;
+    QLineEdit* editor_;
+    QToolButton* up_;
+    QToolButton* down_;
+    Beep beep_ = SystemBeep;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+// The failure of a timer the system refuses.
+inline constexpr const char* kNoTimer = "Nicht genügend Timer verfügbar";
+
+// A periodic timer of the user-interface thread with an enabled state. Ticks that fall due
+// while a handler runs are merged, so a slow handler lowers the tick rate, never builds a
+// backlog.
+class TTimer : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts a timer, returning false when the system refuses it.
+    using Starter = std::function<bool(QTimer&)>;
+    static bool StartSystemTimer(QTimer& timer);
+
+    explicit TTimer(int intervalMs, Starter start = StartSystemTimer, QObject* parent = nullptr);
+
+    bool Enabled() const { return enabled_; }
+    // Enabling starts the interval afresh. When the system refuses the timer this throws
+    // Failure("Nicht genügend Timer verfügbar") and the timer counts as enabled without ticking.
+    void SetEnabled(bool enabled);
+
+signals:
+    void Tick();
+
+private:
+    QTimer timer_;
+    Starter start_;
+    bool enabled_ = false;
+};

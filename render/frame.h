@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/performance_counter.h"
+#include "render/sector_state.h"
+
+#include <cstdint>
+
+enum class View {
+    FirstLaw, // the orbit, the Sun and the planet
+    SecondLaw, // adds the two equal-time sectors
+    ThirdLaw, // adds the companion orbit, whose planet goes round twice as fast
+};
+
+// Everything a frame reads, taken once at its start.
+struct FrameInputs {
+    std::int32_t width = 0; // drawing area, pixels
+    std::int32_t height = 0; // drawing area, pixels
+    std::int32_t p1 = 0; // main orbit's eccentricity, percent
+    std::int32_t p2 = 0; // companion orbit's eccentricity, percent
+    std::int32_t angle = 0; // main planet's mean anomaly, degrees
+    View view = View::FirstLaw;
+};
+
+// Draws one frame onto a white canvas of width × height: axes, the sectors of the second-law
+// view, the orbit(s), the Sun–planet line, the Sun, the planet(s) and their labels, in that
+// order, recording the planet into the sectors in the second-law view. An eccentricity the
+// orbit cannot take throws Failure before anything is drawn or recorded.
+void DrawFrame(Canvas& canvas, const FrameInputs& inputs, SectorState& sectors,
+    const PerformanceCounter& counter);

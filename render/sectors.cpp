@@ -1,0 +1,70 @@
+#include "render/sectors.h"
+
+#include "orbit/rounding.h"
+#include "render/palette.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+void DrawSector(
+    Canvas& canvas, const SectorPoints& points, std::int32_t count, TPoint sun, Rgb hatch) {
+    if (count <= 0)
+        return;
+    canvas.SetBrushColor(hatch);
+    canvas.SetBrushStyle(BrushStyle::BDiagonal);
+    std::array<TPoint, SectorCapacity + 1> polygon;
+    std::copy_n(points.begin(), count, polygon.begin());
+    polygon[count] = sun;
+    canvas.Polygon(std::span(polygon.data(), static_cast<std::size_t>(count) + 1));
+}
+
+void RecordSector(std::int32_t& count, SectorPoints& points, std::int64_t& start, std::int64_t& now,
+    std::int64_t angle, std::int64_t startAngle, std::int64_t duration,
+    const PerformanceCounter& counter, TPoint planet) {
+    if (angle == startAngle) {
+        count = 0;
+        start = counter.QueryPerformanceCounter();
+    }
+    if (angle > startAngle) {
+        now = counter.QueryPerformanceCounter();
+        // A list that is full drops the point rather than write past its end.
+        if (now - start < duration && count < SectorCapacity)
+            points[count++] = planet;
+    }
+}
+
+} // namespace
+
+std::int64_t SecondSectorStartAngle(double e1) {
+    return Round((1 + static_cast<long double>(e1)) * 20 + 180);
+}
+
+void ReadSectorClock(SectorState& sectors, const PerformanceCounter& counter) {
+    sectors.CounterFrequency = counter.QueryPerformanceFrequency();
+    sectors.SectorDuration = sectors.CounterFrequency / 2;
+}
+
+void EmptySectors(SectorState& sectors) {
+    sectors.Sector1Count = 0;
+    sectors.Sector2Count = 0;
+}
+
+void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t angle) {
+    canvas.SetPenColor(palette::Gray);
+    DrawSector(canvas, sectors.Sector1Points, sectors.Sector1Count, sun, palette::Yellow);
+    DrawSector(canvas, sectors.Sector2Points, sectors.Sector2Count, sun, palette::Lime);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    if (angle > kClearingAfter && angle < kClearingBefore)
+        EmptySectors(sectors);
+}
+
+void RecordSectors(SectorState& sectors, const PerformanceCounter& counter, std::int32_t angle,
+    double e1, TPoint planet) {
+    const std::int64_t duration = sectors.SectorDuration;
+    RecordSector(sectors.Sector1Count, sectors.Sector1Points, sectors.Sector1Start,
+        sectors.Sector1Now, angle, kFirstSectorStartAngle, duration, counter, planet);
+    RecordSector(sectors.Sector2Count, sectors.Sector2Points, sectors.Sector2Start,
+        sectors.Sector2Now, angle, SecondSectorStartAngle(e1), duration, counter, planet);
+}

@@ -1,0 +1,29 @@
+#include "ui/error_report.h"
+
+#include <QTimer>
+
+ErrorReport::ErrorReport(ErrorBox& box, QObject* parent)
+    : QObject(parent)
+    , box_(box) {
+}
+
+void ErrorReport::Report(const QString& message) {
+    if (!busy_)
+        ShowLater(message);
+}
+
+void ErrorReport::ReportFrameFailure(const QString& message, const QString& inputs) {
+    const QString failure = message + u'\n' + inputs;
+    if (busy_ || failure == lastFrameFailure_)
+        return;
+    lastFrameFailure_ = failure;
+    ShowLater(message);
+}
+
+void ErrorReport::ShowLater(const QString& message) {
+    busy_ = true;
+    QTimer::singleShot(0, this, [this, message] {
+        box_.Show(message);
+        busy_ = false;
+    });
+}

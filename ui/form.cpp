@@ -1,0 +1,189 @@
+#include "ui/form.h"
+
+#include "orbit/failure.h"
+#include "platform/image_canvas.h"
+#include "platform/paint_box.h"
+#include "platform/spin_edit.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+namespace {
+
+constexpr int kEccentricityMax = 98; // percent
+constexpr int kAngleMax = 360; // degrees
+constexpr int kStartValue = 60; // both eccentricities and the angle
+constexpr int kSpinEditMaxLength = 95;
+constexpr int kFontPixelHeight = 13;
+const QColor kWindowColour(255, 255, 255);
+const QColor kLabelColour(240, 240, 240);
+
+QLabel* MakeLabel(const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kLabelColour);
+    label->setPalette(palette);
+    return label;
+}
+
+TSpinEdit* MakeSpinEdit(int maxValue, const QRect& geometry, const Beep& beep, QWidget* parent) {
+    auto* edit = new TSpinEdit(0, maxValue, kStartValue, parent);
+    edit->setGeometry(geometry);
+    edit->SetMaxLength(kSpinEditMaxLength);
+    edit->SetBeep(beep);
+    return edit;
+}
+
+QRadioButton* MakeRadioButton(const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* button = new QRadioButton(text, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(FormServices services, QWidget* parent)
+    : QWidget(parent)
+    , Panel1(new QWidget(this))
+    , Button1(new QPushButton(QStringLiteral("Simulation"), Panel1))
+    , PaintBox1(new TPaintBox(this))
+    , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
+    , counter_(services.counter)
+    , errors_(services.errorBox) {
+    setWindowTitle(QStringLiteral("Keplersche Gesetze"));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(kFontPixelHeight);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    setPalette(palette);
+
+    BuildPanel(services.beep);
+    Connect();
+
+    resize(kClientWidth, kClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::BuildPanel(const Beep& beep) {
+    Panel1->setFocusPolicy(Qt::NoFocus);
+    Button1->setGeometry(21, 128, 124, 25);
+
+    // Each spin edit has its value before anything is connected, so that building the window
+    // draws no frame.
+    SpinEdit1 = MakeSpinEdit(kEccentricityMax, QRect(96, 24, 56, 26), beep, Panel1);
+    SpinEdit2 = MakeSpinEdit(kEccentricityMax, QRect(96, 88, 56, 26), beep, Panel1);
+    SpinEdit3 = MakeSpinEdit(kAngleMax, QRect(96, 56, 56, 26), beep, Panel1);
+
+    RadioButton1 = MakeRadioButton(QStringLiteral("1.Gesetz"), QRect(40, 168, 100, 17), Panel1);
+    RadioButton2 = MakeRadioButton(QStringLiteral("2.Gesetz"), QRect(40, 192, 100, 17), Panel1);
+    RadioButton3 = MakeRadioButton(QStringLiteral("3.Gesetz"), QRect(40, 216, 100, 17), Panel1);
+    RadioButton1->setChecked(true);
+
+    Label1 = MakeLabel(QStringLiteral("Exzentr. 1"), QRect(16, 28, 65, 16), Panel1);
+    Label2 = MakeLabel(QStringLiteral("Winkel in °"), QRect(16, 60, 70, 16), Panel1);
+    Label3 = MakeLabel(QStringLiteral("Exzentr. 2"), QRect(16, 92, 65, 16), Panel1);
+    // Assistive technology names each spin edit after its label.
+    Label1->setBuddy(SpinEdit1);
+    Label2->setBuddy(SpinEdit3);
+    Label3->setBuddy(SpinEdit2);
+
+    setTabOrder(Button1, SpinEdit1->Editor());
+    setTabOrder(SpinEdit1->Editor(), SpinEdit2->Editor());
+    setTabOrder(SpinEdit2->Editor(), RadioButton1);
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, RadioButton3);
+    setTabOrder(RadioButton3, SpinEdit3->Editor());
+}
+
+void TForm1::Connect() {
+    connect(PaintBox1, &TPaintBox::NeedsPaint, this, &TForm1::Paintbox1P);
+    connect(SpinEdit3, &TSpinEdit::Changed, this, &TForm1::Paintbox1P);
+    connect(SpinEdit1, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
+    connect(SpinEdit2, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Timer1, &TTimer::Tick, this, &TForm1::Timer1Timer);
+}
+
+FrameInputs TForm1::ReadInputs() const {
+    View view = View::FirstLaw;
+    if (RadioButton2->isChecked())
+        view = View::SecondLaw;
+    else if (RadioButton3->isChecked())
+        view = View::ThirdLaw;
+    return { PaintBox1->width(), PaintBox1->height(), SpinEdit1->Value(), SpinEdit2->Value(),
+        SpinEdit3->Value(), view };
+}
+
+void TForm1::Paintbox1P() {
+    const FrameInputs inputs = ReadInputs();
+    // An area of no size has nothing to show.
+    if (inputs.width <= 0 || inputs.height <= 0)
+        return;
+    try {
+        QImage image(inputs.width, inputs.height, QImage::Format_RGB32);
+        if (image.isNull())
+            return; // the system has no memory for an image this large
+        image.fill(Qt::white);
+        {
+            ImageCanvas canvas(image);
+            DrawFrame(canvas, inputs, sectors_, counter_);
+        }
+        PaintBox1->Present(image);
+        errors_.FrameSucceeded();
+    } catch (const Failure& failure) {
+        // The failure depends on the eccentricities only, so a failure repeated by the next
+        // tick or repaint is the same one.
+        errors_.ReportFrameFailure(QString::fromUtf8(failure.what()),
+            QStringLiteral("%1 %2").arg(inputs.p1).arg(inputs.p2));
+    } catch (const std::exception& failure) {
+        errors_.Report(QString::fromLocal8Bit(failure.what()));
+    }
+}
+
+void TForm1::FormShow() {
+    EmptySectors(sectors_);
+}
+
+void TForm1::Button1Click() {
+    try {
+        Timer1->SetEnabled(!Timer1->Enabled());
+    } catch (const Failure& failure) {
+        errors_.Report(QString::fromUtf8(failure.what()));
+    }
+}
+
+void TForm1::Timer1Timer() {
+    std::int64_t angle = std::int64_t { SpinEdit3->Value() } + 1;
+    if (angle > SpinEdit3->MaxValue())
+        angle = SpinEdit3->MinValue();
+    SpinEdit3->SetValue(angle);
+}
+
+void TForm1::SpinEdit1Change() {
+    EmptySectors(sectors_);
+    Paintbox1P();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // A window restored from the task bar is shown again by the system; that is no new show.
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    Panel1->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
+    PaintBox1->setGeometry(0, 0, std::max(0, width() - kPanelWidth), height());
+    QWidget::resizeEvent(event);
+}

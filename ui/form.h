@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/beep.h"
+#include "platform/error_box.h"
+#include "platform/performance_counter.h"
+#include "platform/timer.h"
+#include "render/frame.h"
+#include "render/sector_state.h"
+#include "render/sectors.h"
+#include "ui/error_report.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TPaintBox;
+class TSpinEdit;
+
+// The services the window takes from the system, replaceable in tests.
+struct FormServices {
+    ErrorBox& errorBox;
+    const PerformanceCounter& counter;
+    Beep beep = SystemBeep;
+    TTimer::Starter startTimer = TTimer::StartSystemTimer;
+};
+
+// The main window: the drawing area on the left, the control panel on the right, and all the
+// state the program has.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Client size at start, pixels at 96 dots per inch.
+    static constexpr int kClientWidth = 871;
+    static constexpr int kClientHeight = 524;
+    static constexpr int kPanelWidth = 164;
+    static constexpr int kTimerIntervalMs = 10;
+
+    explicit TForm1(FormServices services, QWidget* parent = nullptr);
+
+    // The handlers.
+    void Paintbox1P();
+    void FormShow();
+    void Button1Click();
+    void Timer1Timer();
+    void SpinEdit1Change();
+
+    const SectorState& Sectors() const { return sectors_; }
+
+    QWidget* Panel1;
+    QPushButton* Button1;
+    TPaintBox* PaintBox1;
+    TSpinEdit* SpinEdit1;
+    TSpinEdit* SpinEdit2;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    TSpinEdit* SpinEdit3;
+    TTimer* Timer1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildPanel(const Beep& beep);
+    void Connect();
+    FrameInputs ReadInputs() const;
+
+    SectorState sectors_;
+    const PerformanceCounter& counter_;
+    ErrorReport errors_;
+};
