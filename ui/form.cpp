@@ -89,6 +89,14 @@ void TForm1::BuildPanel(const Beep& beep) {
     RadioButton2 = MakeRadioButton(QStringLiteral("2.Gesetz"), QRect(40, 192, 100, 17), Panel1);
     RadioButton3 = MakeRadioButton(QStringLiteral("3.Gesetz"), QRect(40, 216, 100, 17), Panel1);
     RadioButton1->setChecked(true);
+    // Only the selected view is a tab stop; the arrow keys move within the group.
+    for (QRadioButton* button : { RadioButton1, RadioButton2, RadioButton3 }) {
+        const auto followCheck = [button](bool checked) {
+            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        followCheck(button->isChecked());
+        connect(button, &QRadioButton::toggled, button, followCheck);
+    }
 
     Label1 = MakeLabel(QStringLiteral("Exzentr. 1"), QRect(16, 28, 65, 16), Panel1);
     Label2 = MakeLabel(QStringLiteral("Winkel in °"), QRect(16, 60, 70, 16), Panel1);

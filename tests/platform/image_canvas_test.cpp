@@ -1,0 +1,185 @@
+#include "platform/image_canvas.h"
+
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <set>
+
+namespace {
+
+constexpr Rgb kRed { 255, 0, 0 };
+constexpr Rgb kBlack { 0, 0, 0 };
+constexpr Rgb kYellow { 255, 255, 0 };
+constexpr Rgb kGray { 128, 128, 128 };
+const QColor kBackground(0, 0, 255); // not white, so that "untouched" is visible
+
+QImage Blank(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kBackground);
+    return image;
+}
+
+QColor At(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+QColor ToColour(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+TEST(ImageCanvas, EllipseExcludesItsRightAndBottomEdges) {
+    QImage image = Blank(12, 12);
+    {
+        ImageCanvas canvas(image);
+        canvas.SetPenColor(kBlack);
+        canvas.SetBrushColor(kRed);
+        canvas.Ellipse(2, 2, 9, 9); // columns and rows 2 to 8
+    }
+    EXPECT_EQ(At(image, 2, 5), ToColour(kBlack));
+    EXPECT_EQ(At(image, 8, 5), ToColour(kBlack));
+    EXPECT_EQ(At(image, 5, 8), ToColour(kBlack));
+    EXPECT_EQ(At(image, 5, 5), ToColour(kRed));
+    EXPECT_EQ(At(image, 9, 5), kBackground);
+    EXPECT_EQ(At(image, 5, 9), kBackground);
+    EXPECT_EQ(At(image, 1, 5), kBackground);
+}
+
+TEST(ImageCanvas, ClearBrushLeavesTheInsideUntouched) {
+    QImage image = Blank(12, 12);
+    {
+        ImageCanvas canvas(image);
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.Ellipse(2, 2, 9, 9);
+    }
+    EXPECT_EQ(At(image, 5, 5), kBackground);
+    EXPECT_EQ(At(image, 2, 5), ToColour(kBlack));
+}
+
+TEST(ImageCanvas, LineLeavesOutItsEndPoint) {
+    QImage image = Blank(10, 10);
+    {
+        ImageCanvas canvas(image);
+        canvas.SetPenColor(kRed);
+        canvas.Line({ 1, 3 }, { 6, 3 });
+        canvas.Line({ 2, 5 }, { 2, 9 });
+    }
+    EXPECT_EQ(At(image, 1, 3), ToColour(kRed));
+    EXPECT_EQ(At(image, 5, 3), ToColour(kRed));
+    EXPECT_EQ(At(image, 6, 3), kBackground);
+    EXPECT_EQ(At(image, 2, 8), ToColour(kRed));
+    EXPECT_EQ(At(image, 2, 9), kBackground);
+}
+
+// The hatch is a set of lines rising from left to right, 8 pixels apart, over untouched pixels.
+TEST(ImageCanvas, HatchRisesFromLeftToRightOverUntouchedPixels) {
+    QImage image = Blank(40, 40);
+    const std::array<TPoint, 4> square { { { 0, 0 }, { 39, 0 }, { 39, 39 }, { 0, 39 } } };
+    {
+        ImageCanvas canvas(image);
+        canvas.SetPenColor(kGray);
+        canvas.SetBrushColor(kYellow);
+        canvas.SetBrushStyle(BrushStyle::BDiagonal);
+        canvas.Polygon(square);
+    }
+    for (int y = 1; y < 39; ++y) {
+        for (int x = 1; x < 39; ++x) {
+            const QColor expected = (x + y) % 8 == 0 ? ToColour(kYellow) : kBackground;
+            ASSERT_EQ(At(image, x, y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(At(image, 0, 20), ToColour(kGray));
+    EXPECT_EQ(At(image, 39, 20), ToColour(kGray));
+}
+
+// A pentagram's inner pentagon is crossed twice by every ray, so the alternate rule leaves it
+// unfilled while its points are filled.
+TEST(ImageCanvas, PolygonFillsByTheAlternateRule) {
+    QImage image = Blank(80, 80);
+    std::array<TPoint, 5> star;
+    for (int i = 0; i < 5; ++i) {
+        const double angle = -std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
+        star[i] = { static_cast<int>(std::lround(40 + 36 * std::cos(angle))),
+            static_cast<int>(std::lround(40 + 36 * std::sin(angle))) };
+    }
+    {
+        ImageCanvas canvas(image);
+        canvas.SetPenColor(kGray);
+        canvas.SetBrushColor(kYellow);
+        canvas.SetBrushStyle(BrushStyle::BDiagonal);
+        canvas.Polygon(star);
+    }
+    EXPECT_EQ(At(image, 40, 40), kBackground); // centre, on a hatch line: not filled
+    EXPECT_EQ(At(image, 40, 16), ToColour(kYellow)); // top point, on a hatch line: filled
+}
+
+TEST(ImageCanvas, TwoPointPolygonIsALine) {
+    QImage image = Blank(20, 20);
+    const std::array<TPoint, 2> points { { { 2, 10 }, { 17, 10 } } };
+    {
+        ImageCanvas canvas(image);
+        canvas.SetPenColor(kGray);
+        canvas.SetBrushColor(kYellow);
+        canvas.SetBrushStyle(BrushStyle::BDiagonal);
+        canvas.Polygon(points);
+    }
+    EXPECT_EQ(At(image, 10, 10), ToColour(kGray));
+    EXPECT_EQ(At(image, 10, 9), kBackground);
+}
+
+// Shapes are not smoothed: every pixel has the background's colour or one that was asked for.
+TEST(ImageCanvas, ShapesUseOnlyTheColoursAskedFor) {
+    QImage image = Blank(100, 100);
+    const std::array<TPoint, 3> triangle { { { 5, 90 }, { 50, 10 }, { 95, 70 } } };
+    {
+        ImageCanvas canvas(image);
+        canvas.SetPenColor(kGray);
+        canvas.SetBrushColor(kYellow);
+        canvas.SetBrushStyle(BrushStyle::BDiagonal);
+        canvas.Polygon(triangle);
+        canvas.SetPenColor(kBlack);
+        canvas.SetBrushColor(kRed);
+        canvas.SetBrushStyle(BrushStyle::Solid);
+        canvas.Ellipse(10, 20, 77, 61);
+        canvas.Line({ 3, 97 }, { 91, 4 });
+    }
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    const std::set<QRgb> allowed { kBackground.rgb(), ToColour(kGray).rgb(),
+        ToColour(kYellow).rgb(), ToColour(kBlack).rgb(), ToColour(kRed).rgb() };
+    EXPECT_EQ(colours, allowed);
+}
+
+TEST(ImageCanvas, TextHangsFromItsTopLeftCorner) {
+    QImage image = Blank(120, 60);
+    {
+        ImageCanvas canvas(image);
+        canvas.SetFontColor(kBlack);
+        canvas.TextOut(30, 20, "Planet");
+    }
+    int top = image.height(), left = image.width(), bottom = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != kBackground) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+            }
+        }
+    }
+    EXPECT_GE(top, 20);
+    EXPECT_LE(top, 24); // the capital P reaches close to the cell's top
+    EXPECT_GE(left, 30);
+    EXPECT_LE(left, 32);
+    EXPECT_LT(bottom, 20 + 14);
+}
+
+TEST(ImageCanvas, TextWidthGrowsWithTheText) {
+    QImage image = Blank(10, 10);
+    ImageCanvas canvas(image);
+    EXPECT_GT(canvas.TextWidth("Planet"), canvas.TextWidth("Plan"));
+    EXPECT_GT(canvas.TextWidth("Sonne"), 20);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "fake_error_box.h"
+#include "manual_counter.h"
+#include "platform/image_canvas.h"
+#include "platform/paint_box.h"
+#include "platform/spin_edit.h"
+#include "ui/form.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The main window on the offscreen screen, with the error box, the counter and the beep
+// replaced by ones the test can read.
+class FormTest : public testing::Test {
+protected:
+    void SetUp() override { Create(); }
+
+    void Create(TTimer::Starter startTimer = TTimer::StartSystemTimer) {
+        form = std::make_unique<TForm1>(
+            FormServices { errorBox, counter, [this] { ++beeps; }, startTimer });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Lets queued work run: error reports are shown once the handler has ended.
+    static void Settle() { QCoreApplication::processEvents(); }
+
+    // The frame the window should show for these inputs, drawn on its own.
+    QImage ExpectedFrame(
+        std::int32_t p1, std::int32_t p2, std::int32_t angle, View view = View::FirstLaw) const {
+        QImage image(form->PaintBox1->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ImageCanvas canvas(image);
+        SectorState sectors;
+        DrawFrame(canvas, { image.width(), image.height(), p1, p2, angle, view }, sectors, counter);
+        return image;
+    }
+
+    const QImage& Shown() const { return form->PaintBox1->Frame(); }
+    static QString Text(const TSpinEdit* edit) { return edit->Editor()->text(); }
+
+    FakeErrorBox errorBox;
+    ManualCounter counter;
+    int beeps = 0;
+    std::unique_ptr<TForm1> form;
+};
