@@ -1,0 +1,159 @@
+// Measures the animation in a real window: the pace (degrees advanced against one per 10 ms),
+// the process's CPU share, and, in the second-law view, the two sectors of every revolution
+// (point counts and areas). With --bare it measures a presenter that only makes, clears and
+// shows an image every 10 ms, the floor the real program is compared with.
+//
+//   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--bare]
+#include "orbit/orbit_fit.h"
+#include "orbit/rounding.h"
+#include "platform/error_box.h"
+#include "platform/paint_box.h"
+#include "platform/performance_counter.h"
+#include "platform/spin_edit.h"
+#include "ui/form.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr double kTickMs = 10;
+
+struct Options {
+    QSize size { 707, 524 };
+    int view = 2;
+    double seconds = 10;
+    bool bare = false;
+};
+
+Options Parse(const QApplication& application) {
+    QCommandLineParser parser;
+    parser.addOptions({ { "size", "Drawing area, WxH pixels.", "size", "707x524" },
+        { "view", "1, 2 or 3.", "view", "2" }, { "seconds", "How long to run.", "seconds", "10" },
+        { "bare", "Measure the bare presenter instead." } });
+    parser.process(application);
+    Options options;
+    const QStringList size = parser.value("size").split('x');
+    options.size = QSize(size.value(0).toInt(), size.value(1).toInt());
+    options.view = parser.value("view").toInt();
+    options.seconds = parser.value("seconds").toDouble();
+    options.bare = parser.isSet("bare");
+    return options;
+}
+
+// The area of a sector: the polygon through its points, closed by the Sun (shoelace formula).
+double SectorArea(const SectorPoints& points, int count, TPoint sun) {
+    double twice = 0;
+    for (int i = 0; i <= count; ++i) {
+        const TPoint a = i < count ? points[i] : sun;
+        const TPoint b = i + 1 < count ? points[i + 1] : (i + 1 == count ? sun : points[0]);
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+double CpuSeconds() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+void Report(const char* what, const Options& o, double wallS, double cpuS, long degrees) {
+    const double msPerDegree = wallS * 1000 / double(degrees);
+    std::printf("%s %dx%d view %d: %ld degrees in %.2f s, %.2f ms per degree, pace %.3f x, "
+                "revolution %.3f s, CPU %.1f %%\n",
+        what, o.size.width(), o.size.height(), o.view, degrees, wallS, msPerDegree,
+        msPerDegree / kTickMs, msPerDegree * 361 / 1000, 100 * cpuS / wallS);
+}
+
+int MeasureBare(const Options& o) {
+    TPaintBox box;
+    box.setWindowTitle("bare presenter");
+    box.resize(o.size);
+    box.show();
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(int(kTickMs));
+    long ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QImage image(box.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        box.Present(image);
+        ++ticks;
+    });
+    QTimer::singleShot(500, [&] { timer.start(); }); // let the window settle first
+    QElapsedTimer wall;
+    double cpuStart = 0;
+    QTimer::singleShot(1000, [&] {
+        ticks = 0;
+        cpuStart = CpuSeconds();
+        wall.start();
+    });
+    QTimer::singleShot(int(1000 + o.seconds * 1000), [&] {
+        Report("bare presenter", o, wall.nsecsElapsed() / 1e9, CpuSeconds() - cpuStart, ticks);
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
+
+int MeasureProgram(const Options& o) {
+    MessageErrorBox errorBox;
+    const SteadyClockCounter counter;
+    TForm1 form({ errorBox, counter });
+    form.resize(o.size.width() + TForm1::kPanelWidth, o.size.height());
+    (o.view == 3          ? form.RadioButton3
+            : o.view == 2 ? form.RadioButton2
+                          : form.RadioButton1)
+        ->setChecked(true);
+    form.show();
+
+    long degrees = 0;
+    int revolution = 0;
+    QObject::connect(form.SpinEdit3, &TSpinEdit::Changed, [&] {
+        ++degrees;
+        // The sectors of a revolution are complete when the angle reaches the clearing window.
+        if (form.SpinEdit3->Value() == 300 && o.view == 2) {
+            const SectorState& s = form.Sectors();
+            const OrbitGeometry orbit = FitOrbits(form.PaintBox1->width(), form.PaintBox1->height(),
+                form.SpinEdit1->Value(), form.SpinEdit2->Value());
+            const TPoint sunPixel { Round(orbit.SunX()), orbit.cy };
+            const double a1 = SectorArea(s.Sector1Points, s.Sector1Count, sunPixel);
+            const double a2 = SectorArea(s.Sector2Points, s.Sector2Count, sunPixel);
+            std::printf(
+                "revolution %d: sector 1 %d points, area %.0f px2; sector 2 %d points, area "
+                "%.0f px2; areas differ by %.1f %%\n",
+                ++revolution, s.Sector1Count, a1, s.Sector2Count, a2,
+                100 * std::abs(a1 - a2) / std::max(a1, a2));
+        }
+    });
+
+    QTimer::singleShot(500, [&] { form.Button1->click(); });
+    QElapsedTimer wall;
+    double cpuStart = 0;
+    QTimer::singleShot(1000, [&] {
+        degrees = 0;
+        cpuStart = CpuSeconds();
+        wall.start();
+    });
+    QTimer::singleShot(int(1000 + o.seconds * 1000), [&] {
+        Report("kepler", o, wall.nsecsElapsed() / 1e9, CpuSeconds() - cpuStart, degrees);
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName("Keplersche Gesetze");
+    const Options options = Parse(application);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return options.bare ? MeasureBare(options) : MeasureProgram(options);
+}
