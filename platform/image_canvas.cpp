@@ -92,9 +92,16 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
         // A pattern brush would visit every pixel of the area to colour one in eight, so the
         // hatch is filled line by line here and only the outline goes through the painter.
         FillHatch(points);
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawPolygon(polygon);
-        UseBrush();
+        // The outline as integer segments takes the raster engine's line path, much cheaper
+        // than stroking the polygon as a path, and draws the same pixels.
+        std::vector<QLine> outline;
+        outline.reserve(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TPoint a = points[i];
+            const TPoint b = points[i + 1 < points.size() ? i + 1 : 0];
+            outline.emplace_back(a.x, a.y, b.x, b.y);
+        }
+        painter_.drawLines(outline.data(), static_cast<int>(outline.size()));
         return;
     }
     painter_.drawPolygon(polygon, Qt::OddEvenFill);
@@ -111,7 +118,7 @@ std::int32_t ImageCanvas::TextWidth(std::string_view text) {
 }
 
 void ImageCanvas::UsePen(Rgb colour) {
-    QPen pen(ToQColor(colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(ToQColor(colour), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter_.setPen(pen);
 }
 
@@ -127,37 +134,54 @@ void ImageCanvas::UseBrush() {
     }
 }
 
-// Colours the hatch pixels whose centres lie inside the polygon by the alternate rule.
+// Colours the hatch pixels whose centres lie inside the polygon by the alternate rule. Each
+// edge yields its crossings with the rows of pixel centres it spans, bucketed by row, so the
+// work grows with the polygon's height, not with its height times its number of edges.
 void ImageCanvas::FillHatch(std::span<const TPoint> points) {
     if (points.size() < 3)
         return;
     const auto [lowest, highest] = std::minmax_element(
         points.begin(), points.end(), [](TPoint a, TPoint b) { return a.y < b.y; });
     const int top = std::max(0, lowest->y);
-    const int bottom = std::min(image_.height(), highest->y + 1);
-    const QRgb colour = qRgb(brush_.r, brush_.g, brush_.b);
+    const int bottom = std::min(image_.height(), highest->y);
+    if (top >= bottom)
+        return;
 
-    std::vector<double> crossings;
-    for (int y = top; y < bottom; ++y) {
-        const double centre = y + 0.5;
-        crossings.clear();
+    // Rows whose centre y + 0.5 lies in [a.y, b.y) of an edge from a (upper) to b (lower).
+    const auto forEachCrossing = [&](auto&& take) {
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const TPoint a = points[i];
-            const TPoint b = points[(i + 1) % points.size()];
-            if ((a.y <= centre) != (b.y <= centre))
-                crossings.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
+            TPoint a = points[i];
+            TPoint b = points[i + 1 < points.size() ? i + 1 : 0];
+            if (a.y == b.y)
+                continue;
+            if (a.y > b.y)
+                std::swap(a, b);
+            const double slope = double(b.x - a.x) / (b.y - a.y);
+            for (int y = std::max(top, a.y); y < std::min(bottom, b.y); ++y)
+                take(y, a.x + (y + 0.5 - a.y) * slope);
         }
-        std::sort(crossings.begin(), crossings.end());
+    };
+    std::vector<int> start(static_cast<std::size_t>(bottom - top) + 1, 0);
+    forEachCrossing([&](int y, double) { ++start[y - top + 1]; });
+    for (std::size_t row = 1; row < start.size(); ++row)
+        start[row] += start[row - 1];
+    std::vector<double> crossings(static_cast<std::size_t>(start.back()));
+    std::vector<int> filled(start.begin(), start.end() - 1);
+    forEachCrossing([&](int y, double x) { crossings[filled[y - top]++] = x; });
 
+    const QRgb colour = qRgb(brush_.r, brush_.g, brush_.b);
+    const auto column = [this](double crossing) {
+        return static_cast<int>(std::clamp(std::ceil(crossing - 0.5), 0.0, double(image_.width())));
+    };
+    for (int y = top; y < bottom; ++y) {
+        const auto first = crossings.begin() + start[y - top];
+        const auto last = crossings.begin() + start[y - top + 1];
+        std::sort(first, last); // a handful per row
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            // Pixels whose centre x + 0.5 lies in [left crossing, right crossing).
-            const auto column = [this](double crossing) {
-                return static_cast<int>(
-                    std::clamp(std::ceil(crossing - 0.5), 0.0, double(image_.width())));
-            };
-            const int from = column(crossings[i]);
-            const int to = column(crossings[i + 1]);
+        for (auto crossing = first; crossing + 1 < last; crossing += 2) {
+            // Pixels whose centre x + 0.5 lies in [left, right).
+            const int from = column(*crossing);
+            const int to = column(*(crossing + 1));
             const int phase = ((-(from + y)) % kHatchPeriod + kHatchPeriod) % kHatchPeriod;
             for (int x = from + phase; x < to; x += kHatchPeriod)
                 row[x] = colour;

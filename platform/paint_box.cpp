@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent) {
@@ -9,8 +10,15 @@ TPaintBox::TPaintBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage TPaintBox::TakeSpareImage(QSize size) {
+    QImage image = std::exchange(spare_, QImage());
+    if (image.size() != size || image.format() != QImage::Format_RGB32)
+        image = QImage(size, QImage::Format_RGB32);
+    return image;
+}
+
 void TPaintBox::Present(const QImage& frame) {
-    frame_ = frame;
+    spare_ = std::exchange(frame_, frame);
     if (inSystemPaint_)
         return;
     presenting_ = true;

@@ -139,7 +139,7 @@ void TForm1::Paintbox1P() {
     if (inputs.width <= 0 || inputs.height <= 0)
         return;
     try {
-        QImage image(inputs.width, inputs.height, QImage::Format_RGB32);
+        QImage image = PaintBox1->TakeSpareImage({ inputs.width, inputs.height });
         if (image.isNull())
             return; // the system has no memory for an image this large
         image.fill(Qt::white);

@@ -122,7 +122,10 @@ TEST(ImageCanvas, TwoPointPolygonIsALine) {
         canvas.SetBrushStyle(BrushStyle::BDiagonal);
         canvas.Polygon(points);
     }
-    EXPECT_EQ(At(image, 10, 10), ToColour(kGray));
+    for (const int x : { 2, 10, 17 })
+        EXPECT_EQ(At(image, x, 10), ToColour(kGray)) << x;
+    EXPECT_EQ(At(image, 1, 10), kBackground);
+    EXPECT_EQ(At(image, 18, 10), kBackground);
     EXPECT_EQ(At(image, 10, 9), kBackground);
 }
 

@@ -40,3 +40,19 @@ TEST(PaintBox, PresentShowsTheFrameWithoutAskingAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PaintBox, SpareImageIsTheFrameBeforeTheCurrentOne) {
+    TPaintBox box;
+    const QSize size(40, 30);
+    const QImage first = Filled(size, Qt::red);
+    box.Present(first);
+    box.Present(Filled(size, Qt::blue));
+    const QImage spare = box.TakeSpareImage(size);
+    EXPECT_EQ(spare.constBits(), first.constBits()) << "the memory of the first frame is reused";
+    EXPECT_NE(box.TakeSpareImage(size).constBits(), first.constBits()) << "taken only once";
+    EXPECT_EQ(box.TakeSpareImage(QSize(10, 10)).size(), QSize(10, 10));
+}
+
+} // namespace
