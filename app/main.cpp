@@ -3,11 +3,27 @@
 #include "ui/form.h"
 
 #include <QApplication>
+#include <QIcon>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/kepler-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kepler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Gesetze"));
+    QApplication::setDesktopFileName(QStringLiteral("de.keplersche_gesetze.Kepler"));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     MessageErrorBox errorBox;
     const SteadyClockCounter counter;

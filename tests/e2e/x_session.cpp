@@ -1,0 +1,163 @@
+#include "x_session.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+
+QProcessEnvironment SessionEnvironment(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("WAYLAND_DISPLAY");
+    return environment;
+}
+
+void Terminate(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+XSession& XSession::Instance()
+{
+    static XSession session;
+    return session;
+}
+
+bool XSession::Start()
+{
+    server_ = std::make_unique<QProcess>();
+    // -displayfd picks a free display and writes its number, so parallel runs never collide.
+    server_->start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+    if (!server_->waitForStarted(kStartTimeoutMs) || !server_->waitForReadyRead(kStartTimeoutMs))
+        return false;
+    display_ = ":" + QString::fromLatin1(server_->readAllStandardOutput()).trimmed();
+
+    windowManager_ = std::make_unique<QProcess>();
+    windowManager_->setProcessEnvironment(SessionEnvironment(display_));
+    windowManager_->start("openbox", {});
+    if (!windowManager_->waitForStarted(kStartTimeoutMs))
+        return false;
+    // The window manager is ready once it has claimed the root window.
+    return WaitUntil([this] { return Run("wmctrl", { "-m" }).contains("Openbox"); }, std::chrono::seconds(10));
+}
+
+void XSession::Stop()
+{
+    if (windowManager_)
+        Terminate(*windowManager_);
+    if (server_)
+        Terminate(*server_);
+}
+
+QString XSession::Run(const QString& program, const QStringList& arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(SessionEnvironment(display_));
+    process.start(program, arguments);
+    if (!process.waitForFinished(kStartTimeoutMs) || process.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QStringList XSession::WindowsNamed(const QString& title) const
+{
+    return Run("xdotool", { "search", "--onlyvisible", "--name", "^" + title + "$" })
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+QImage XSession::Capture(const QString& window) const
+{
+    QProcess process;
+    process.setProcessEnvironment(SessionEnvironment(display_));
+    process.start("import", { "-window", window, "png:-" });
+    process.waitForFinished(kStartTimeoutMs);
+    return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+KeplerProcess::KeplerProcess(const QString& executable)
+{
+    const XSession& session = XSession::Instance();
+    process_.setProcessEnvironment(SessionEnvironment(session.Display()));
+    process_.start(executable, {});
+    if (!process_.waitForStarted(kStartTimeoutMs))
+        return;
+    WaitUntil(
+        [&] {
+            const QStringList windows = session.Run("xdotool", { "search", "--onlyvisible", "--pid",
+                QString::number(process_.processId()), "--name", "^Keplersche Gesetze$" })
+                                            .split('\n', Qt::SkipEmptyParts);
+            if (!windows.isEmpty())
+                window_ = windows.first();
+            return !window_.isEmpty();
+        },
+        std::chrono::seconds(10));
+    // The first frame is on screen once the planet's red disc shows.
+    WaitUntil([&] { return !ColourExtent(Capture(), Qt::red, QRect(0, 0, 707, 524)).isEmpty(); },
+        std::chrono::seconds(5));
+}
+
+KeplerProcess::~KeplerProcess() { Terminate(process_); }
+
+void KeplerProcess::Click(QPoint at) const
+{
+    XSession::Instance().Run("xdotool",
+        { "mousemove", "--window", window_, QString::number(at.x()), QString::number(at.y()), "click", "1" });
+}
+
+void KeplerProcess::Type(const QString& text) const
+{
+    XSession::Instance().Run("xdotool", { "type", "--delay", "40", text });
+}
+
+void KeplerProcess::Key(const QString& keys) const { XSession::Instance().Run("xdotool", { "key", keys }); }
+
+QImage KeplerProcess::Capture() const { return XSession::Instance().Capture(window_); }
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition()) {
+        if (elapsed.elapsed() > timeout.count())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QRect ColourExtent(const QImage& image, QColor colour, QRect region)
+{
+    QRect extent;
+    const QRect area = region.intersected(image.rect());
+    const QRgb wanted = colour.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((row[x] & 0xffffff) == (wanted & 0xffffff))
+                extent |= QRect(x, y, 1, 1);
+        }
+    }
+    return extent;
+}
+
+int CountColour(const QImage& image, QColor colour, QRect region)
+{
+    int count = 0;
+    const QRect area = region.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (image.pixel(x, y) & 0xffffff) == (colour.rgb() & 0xffffff);
+    return count;
+}

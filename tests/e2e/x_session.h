@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A real X server (Xvfb) with a small window manager (openbox), for the whole test run, and
+// the commands that drive it: xdotool for input, wmctrl for the window manager's close
+// request, ImageMagick's import for screenshots.
+class XSession {
+public:
+    static XSession& Instance();
+
+    bool Start();
+    void Stop();
+    const QString& Display() const { return display_; }
+
+    // Runs a command on the display and returns its standard output; empty on failure.
+    QString Run(const QString& program, const QStringList& arguments) const;
+    QStringList WindowsNamed(const QString& title) const;
+    QImage Capture(const QString& window) const;
+
+private:
+    QString display_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
+};
+
+// The kepler program under test in its own process on the session's display.
+class KeplerProcess {
+public:
+    explicit KeplerProcess(const QString& executable);
+    ~KeplerProcess();
+
+    bool Started() const { return !window_.isEmpty(); }
+    const QString& Window() const { return window_; }
+    QProcess& Process() { return process_; }
+
+    // Input relative to the window's client area.
+    void Click(QPoint at) const;
+    void Type(const QString& text) const;
+    void Key(const QString& keys) const;
+    QImage Capture() const;
+
+private:
+    QProcess process_;
+    QString window_;
+};
+
+// Polls until the condition holds or the time is up; returns whether it held.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// Bounding box of the pixels of exactly this colour within a region; empty when there are none.
+QRect ColourExtent(const QImage& image, QColor colour, QRect region);
+int CountColour(const QImage& image, QColor colour, QRect region);
