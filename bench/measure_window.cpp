@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -72,6 +73,25 @@ void Report(const char* what, const Options& o, double wallS, double cpuS, long 
         msPerDegree / kTickMs, msPerDegree * 361 / 1000, 100 * cpuS / wallS);
 }
 
+// Starts the animation half a second after the window shows, counts the ticks from 1 s on for
+// the run's length, then reports and ends the program.
+int RunMeasured(
+    const char* what, const Options& o, const std::function<void()>& start, long& ticks) {
+    QTimer::singleShot(500, start); // let the window settle first
+    QElapsedTimer wall;
+    double cpuStart = 0;
+    QTimer::singleShot(1000, [&] {
+        ticks = 0;
+        cpuStart = CpuSeconds();
+        wall.start();
+    });
+    QTimer::singleShot(int(1000 + o.seconds * 1000), [&] {
+        Report(what, o, wall.nsecsElapsed() / 1e9, CpuSeconds() - cpuStart, ticks);
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
+
 int MeasureBare(const Options& o) {
     TPaintBox box;
     box.setWindowTitle("bare presenter");
@@ -87,19 +107,8 @@ int MeasureBare(const Options& o) {
         box.Present(image);
         ++ticks;
     });
-    QTimer::singleShot(500, [&] { timer.start(); }); // let the window settle first
-    QElapsedTimer wall;
-    double cpuStart = 0;
-    QTimer::singleShot(1000, [&] {
-        ticks = 0;
-        cpuStart = CpuSeconds();
-        wall.start();
-    });
-    QTimer::singleShot(int(1000 + o.seconds * 1000), [&] {
-        Report("bare presenter", o, wall.nsecsElapsed() / 1e9, CpuSeconds() - cpuStart, ticks);
-        QApplication::quit();
-    });
-    return QApplication::exec();
+    return RunMeasured(
+        "bare presenter", o, [&] { timer.start(); }, ticks);
 }
 
 int MeasureProgram(const Options& o) {
@@ -117,9 +126,11 @@ int MeasureProgram(const Options& o) {
     int revolution = 0;
     QObject::connect(form.SpinEdit3, &TSpinEdit::Changed, [&] {
         ++degrees;
-        // The sectors of a revolution are complete when the angle reaches the clearing window.
-        if (form.SpinEdit3->Value() == 300 && o.view == 2) {
-            const SectorState& s = form.Sectors();
+        // The sectors of a revolution are complete when the angle reaches the clearing window;
+        // the first revolution may have started after the first sector's start angle.
+        const SectorState& s = form.Sectors();
+        if (form.SpinEdit3->Value() == 300 && o.view == 2 && s.Sector1Count > 0
+            && s.Sector2Count > 0) {
             const OrbitGeometry orbit = FitOrbits(form.PaintBox1->width(), form.PaintBox1->height(),
                 form.SpinEdit1->Value(), form.SpinEdit2->Value());
             const TPoint sunPixel { Round(orbit.SunX()), orbit.cy };
@@ -133,19 +144,8 @@ int MeasureProgram(const Options& o) {
         }
     });
 
-    QTimer::singleShot(500, [&] { form.Button1->click(); });
-    QElapsedTimer wall;
-    double cpuStart = 0;
-    QTimer::singleShot(1000, [&] {
-        degrees = 0;
-        cpuStart = CpuSeconds();
-        wall.start();
-    });
-    QTimer::singleShot(int(1000 + o.seconds * 1000), [&] {
-        Report("kepler", o, wall.nsecsElapsed() / 1e9, CpuSeconds() - cpuStart, degrees);
-        QApplication::quit();
-    });
-    return QApplication::exec();
+    return RunMeasured(
+        "kepler", o, [&] { form.Button1->click(); }, degrees);
 }
 
 } // namespace
