@@ -7,8 +7,7 @@
 
 namespace {
 
-QIcon ApplicationIcon()
-{
+QIcon ApplicationIcon() {
     QIcon icon;
     for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
         icon.addFile(QStringLiteral(":/icons/kepler-%1.png").arg(size), QSize(size, size));
@@ -17,8 +16,7 @@ QIcon ApplicationIcon()
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kepler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Gesetze"));

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,41 +19,41 @@ const QPoint kEccentricity2(818, 101);
 const QPoint kSimulation(790, 140);
 const QPoint kSecondLaw(755, 200);
 const QPoint kThirdLaw(755, 224);
-const QColor kPlanetRed(255, 0, 0), kSunYellow(255, 255, 0), kOrbitBlue(0, 0, 255), kCompanionNavy(0, 0, 128),
-    kLime(0, 255, 0), kLabelGray(240, 240, 240);
+const QColor kPlanetRed(255, 0, 0), kSunYellow(255, 255, 0), kOrbitBlue(0, 0, 255),
+    kCompanionNavy(0, 0, 128), kLime(0, 255, 0), kLabelGray(240, 240, 240);
 
 class XEnvironment : public testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(XSession::Instance().Start()) << "no X server (Xvfb, openbox)"; }
+    void SetUp() override {
+        ASSERT_TRUE(XSession::Instance().Start()) << "no X server (Xvfb, openbox)";
+    }
     void TearDown() override { XSession::Instance().Stop(); }
 };
 
 class EndToEnd : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         kepler = std::make_unique<KeplerProcess>(KEPLER_EXECUTABLE);
         ASSERT_TRUE(kepler->Started()) << "no window titled \"Keplersche Gesetze\"";
     }
 
-    QRect Extent(QColor colour) const { return ColourExtent(kepler->Capture(), colour, kDrawingArea); }
+    QRect Extent(QColor colour) const {
+        return ColourExtent(kepler->Capture(), colour, kDrawingArea);
+    }
     QPoint PlanetCentre() const { return Extent(kPlanetRed).center(); }
 
     // Replaces a control's text as a user does: click into it, select all, type.
-    void Enter(QPoint control, const QString& text) const
-    {
+    void Enter(QPoint control, const QString& text) const {
         kepler->Click(control);
         kepler->Key("ctrl+a");
         kepler->Type(text);
     }
 
-    bool PlanetReaches(QPoint centre) const
-    {
+    bool PlanetReaches(QPoint centre) const {
         return WaitUntil([&] { return (PlanetCentre() - centre).manhattanLength() <= 1; }, 3s);
     }
 
-    void SaveScreenshot(const QString& name) const
-    {
+    void SaveScreenshot(const QString& name) const {
         const QString directory = qEnvironmentVariable("KEPLER_SCREENSHOTS", KEPLER_SCREENSHOTS);
         QDir().mkpath(directory);
         kepler->Capture().save(directory + "/" + name + ".png");
@@ -63,36 +62,38 @@ protected:
     std::unique_ptr<KeplerProcess> kepler;
 };
 
-TEST_F(EndToEnd, StartPictureShowsTheDefaults)
-{
+TEST_F(EndToEnd, StartPictureShowsTheDefaults) {
     const QImage shot = kepler->Capture();
     ASSERT_EQ(shot.size(), QSize(871, 524));
     // The planet's disc at angle 60, 11 pixels across, centred on (374, 41).
     EXPECT_EQ(ColourExtent(shot, kPlanetRed, kDrawingArea), QRect(QPoint(370, 37), QPoint(378, 45)))
         << "the red fill inside its black outline";
     // The Sun on x = 186.5: its rectangle (176, 252)–(198, 273) with the edges excluded.
-    EXPECT_EQ(ColourExtent(shot, kSunYellow, kDrawingArea), QRect(QPoint(176, 252), QPoint(197, 272)));
-    EXPECT_EQ(ColourExtent(shot, kOrbitBlue, kDrawingArea), QRect(QPoint(76, 40), QPoint(631, 484)));
+    EXPECT_EQ(
+        ColourExtent(shot, kSunYellow, kDrawingArea), QRect(QPoint(176, 252), QPoint(197, 272)));
+    EXPECT_EQ(
+        ColourExtent(shot, kOrbitBlue, kDrawingArea), QRect(QPoint(76, 40), QPoint(631, 484)));
     // The three labels fill their rectangles with light gray and hold dark text.
-    for (const QRect label : { QRect(723, 28, 65, 16), QRect(723, 60, 70, 16), QRect(723, 92, 65, 16) }) {
+    for (const QRect label :
+        { QRect(723, 28, 65, 16), QRect(723, 60, 70, 16), QRect(723, 92, 65, 16) }) {
         EXPECT_GT(CountColour(shot, kLabelGray, label), label.width() * label.height() / 2);
-        EXPECT_GT(CountColour(shot, Qt::black, label) + CountColour(shot, QColor(0, 0, 0), label), 0);
+        EXPECT_GT(
+            CountColour(shot, Qt::black, label) + CountColour(shot, QColor(0, 0, 0), label), 0);
     }
     EXPECT_EQ(CountColour(shot, kCompanionNavy, kDrawingArea), 0);
     SaveScreenshot("first_law");
 }
 
-TEST_F(EndToEnd, TypingMovesThePlanetAndRefitsTheOrbit)
-{
+TEST_F(EndToEnd, TypingMovesThePlanetAndRefitsTheOrbit) {
     Enter(kAngle, "180");
     EXPECT_TRUE(PlanetReaches({ 630, 262 })) << "at the aphelion on the right";
     Enter(kEccentricity1, "0");
-    EXPECT_TRUE(WaitUntil([&] { return Extent(kOrbitBlue) == QRect(QPoint(131, 40), QPoint(575, 484)); }, 3s))
+    EXPECT_TRUE(WaitUntil(
+        [&] { return Extent(kOrbitBlue) == QRect(QPoint(131, 40), QPoint(575, 484)); }, 3s))
         << "a circle fitted to the height";
 }
 
-TEST_F(EndToEnd, SimulationMovesThePlanetAndASecondClickStopsIt)
-{
+TEST_F(EndToEnd, SimulationMovesThePlanetAndASecondClickStopsIt) {
     const QPoint start = PlanetCentre();
     kepler->Click(kSimulation);
     EXPECT_TRUE(WaitUntil([&] { return PlanetCentre() != start; }, 3s));
@@ -103,8 +104,7 @@ TEST_F(EndToEnd, SimulationMovesThePlanetAndASecondClickStopsIt)
     EXPECT_EQ(PlanetCentre(), stopped);
 }
 
-TEST_F(EndToEnd, ThirdLawViewShowsTheCompanionWithTheNextFrame)
-{
+TEST_F(EndToEnd, ThirdLawViewShowsTheCompanionWithTheNextFrame) {
     kepler->Click(kThirdLaw);
     QThread::msleep(300);
     EXPECT_EQ(Extent(kCompanionNavy), QRect()) << "switching the view draws nothing by itself";
@@ -114,8 +114,7 @@ TEST_F(EndToEnd, ThirdLawViewShowsTheCompanionWithTheNextFrame)
     SaveScreenshot("third_law");
 }
 
-TEST_F(EndToEnd, SecondLawViewShowsBothSectorsAfterARevolution)
-{
+TEST_F(EndToEnd, SecondLawViewShowsBothSectorsAfterARevolution) {
     kepler->Click(kSecondLaw);
     Enter(kAngle, "0");
     kepler->Click(kSimulation);
@@ -123,9 +122,11 @@ TEST_F(EndToEnd, SecondLawViewShowsBothSectorsAfterARevolution)
     const bool both = WaitUntil(
         [&] {
             const QImage shot = kepler->Capture();
-            const int yellowHatch = CountColour(shot, kSunYellow, kDrawingArea) - CountColour(shot, kSunYellow, sun);
+            const int yellowHatch
+                = CountColour(shot, kSunYellow, kDrawingArea) - CountColour(shot, kSunYellow, sun);
             // Equal areas: the second sector's hatch has grown to the size of the first's.
-            return yellowHatch > 500 && CountColour(shot, kLime, kDrawingArea) > yellowHatch * 9 / 10;
+            return yellowHatch > 500
+                && CountColour(shot, kLime, kDrawingArea) > yellowHatch * 9 / 10;
         },
         8s);
     kepler->Click(kSimulation);
@@ -133,8 +134,7 @@ TEST_F(EndToEnd, SecondLawViewShowsBothSectorsAfterARevolution)
     SaveScreenshot("second_law");
 }
 
-TEST_F(EndToEnd, EccentricityOutOfRangeShowsOneErrorBoxAndTheProgramGoesOn)
-{
+TEST_F(EndToEnd, EccentricityOutOfRangeShowsOneErrorBoxAndTheProgramGoesOn) {
     Enter(kEccentricity1, "150");
     const XSession& x = XSession::Instance();
     ASSERT_TRUE(WaitUntil([&] { return x.WindowsNamed("Keplersche Gesetze").size() == 2; }, 5s));
@@ -148,15 +148,15 @@ TEST_F(EndToEnd, EccentricityOutOfRangeShowsOneErrorBoxAndTheProgramGoesOn)
     x.Run("xdotool", { "key", "Return" });
     EXPECT_TRUE(WaitUntil([&] { return x.WindowsNamed("Keplersche Gesetze").size() == 1; }, 5s));
     QThread::msleep(500);
-    EXPECT_EQ(x.WindowsNamed("Keplersche Gesetze").size(), 1) << "the repaint after closing reopens nothing";
+    EXPECT_EQ(x.WindowsNamed("Keplersche Gesetze").size(), 1)
+        << "the repaint after closing reopens nothing";
 
     Enter(kEccentricity1, "0");
     Enter(kAngle, "180");
     EXPECT_TRUE(PlanetReaches({ 575, 262 })) << "the circle's right vertex";
 }
 
-TEST_F(EndToEnd, FailingFramesDuringTheAnimationShowASingleBox)
-{
+TEST_F(EndToEnd, FailingFramesDuringTheAnimationShowASingleBox) {
     kepler->Click(kSimulation);
     Enter(kEccentricity2, "150");
     const XSession& x = XSession::Instance();
@@ -167,15 +167,14 @@ TEST_F(EndToEnd, FailingFramesDuringTheAnimationShowASingleBox)
     }
 }
 
-TEST_F(EndToEnd, WindowCarriesTheApplicationIcon)
-{
-    const QString icon = XSession::Instance().Run("xprop", { "-id", kepler->Window(), "_NET_WM_ICON" });
+TEST_F(EndToEnd, WindowCarriesTheApplicationIcon) {
+    const QString icon
+        = XSession::Instance().Run("xprop", { "-id", kepler->Window(), "_NET_WM_ICON" });
     EXPECT_TRUE(icon.contains("Icon (16 x 16)")) << qPrintable(icon.left(200));
     EXPECT_TRUE(icon.contains("Icon (48 x 48)"));
 }
 
-TEST_F(EndToEnd, ClosingTheWindowEndsTheProgram)
-{
+TEST_F(EndToEnd, ClosingTheWindowEndsTheProgram) {
     XSession::Instance().Run("wmctrl", { "-i", "-c", kepler->Window() });
     ASSERT_TRUE(kepler->Process().waitForFinished(5000));
     EXPECT_EQ(kepler->Process().exitStatus(), QProcess::NormalExit);
@@ -184,8 +183,7 @@ TEST_F(EndToEnd, ClosingTheWindowEndsTheProgram)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new XEnvironment);

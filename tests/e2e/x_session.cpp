@@ -7,8 +7,7 @@ namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 
-QProcessEnvironment SessionEnvironment(const QString& display)
-{
+QProcessEnvironment SessionEnvironment(const QString& display) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -16,8 +15,7 @@ QProcessEnvironment SessionEnvironment(const QString& display)
     return environment;
 }
 
-void Terminate(QProcess& process)
-{
+void Terminate(QProcess& process) {
     if (process.state() == QProcess::NotRunning)
         return;
     process.terminate();
@@ -29,17 +27,16 @@ void Terminate(QProcess& process)
 
 } // namespace
 
-XSession& XSession::Instance()
-{
+XSession& XSession::Instance() {
     static XSession session;
     return session;
 }
 
-bool XSession::Start()
-{
+bool XSession::Start() {
     server_ = std::make_unique<QProcess>();
     // -displayfd picks a free display and writes its number, so parallel runs never collide.
-    server_->start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+    server_->start(
+        "Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
     if (!server_->waitForStarted(kStartTimeoutMs) || !server_->waitForReadyRead(kStartTimeoutMs))
         return false;
     display_ = ":" + QString::fromLatin1(server_->readAllStandardOutput()).trimmed();
@@ -50,19 +47,18 @@ bool XSession::Start()
     if (!windowManager_->waitForStarted(kStartTimeoutMs))
         return false;
     // The window manager is ready once it has claimed the root window.
-    return WaitUntil([this] { return Run("wmctrl", { "-m" }).contains("Openbox"); }, std::chrono::seconds(10));
+    return WaitUntil(
+        [this] { return Run("wmctrl", { "-m" }).contains("Openbox"); }, std::chrono::seconds(10));
 }
 
-void XSession::Stop()
-{
+void XSession::Stop() {
     if (windowManager_)
         Terminate(*windowManager_);
     if (server_)
         Terminate(*server_);
 }
 
-QString XSession::Run(const QString& program, const QStringList& arguments) const
-{
+QString XSession::Run(const QString& program, const QStringList& arguments) const {
     QProcess process;
     process.setProcessEnvironment(SessionEnvironment(display_));
     process.start(program, arguments);
@@ -71,23 +67,21 @@ QString XSession::Run(const QString& program, const QStringList& arguments) cons
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-QStringList XSession::WindowsNamed(const QString& title) const
-{
+QStringList XSession::WindowsNamed(const QString& title) const {
     return Run("xdotool", { "search", "--onlyvisible", "--name", "^" + title + "$" })
         .split('\n', Qt::SkipEmptyParts);
 }
 
-QImage XSession::Capture(const QString& window) const
-{
+QImage XSession::Capture(const QString& window) const {
     QProcess process;
     process.setProcessEnvironment(SessionEnvironment(display_));
     process.start("import", { "-window", window, "png:-" });
     process.waitForFinished(kStartTimeoutMs);
-    return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(process.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
 }
 
-KeplerProcess::KeplerProcess(const QString& executable)
-{
+KeplerProcess::KeplerProcess(const QString& executable) {
     const XSession& session = XSession::Instance();
     process_.setProcessEnvironment(SessionEnvironment(session.Display()));
     process_.start(executable, {});
@@ -95,8 +89,11 @@ KeplerProcess::KeplerProcess(const QString& executable)
         return;
     WaitUntil(
         [&] {
-            const QStringList windows = session.Run("xdotool", { "search", "--onlyvisible", "--pid",
-                QString::number(process_.processId()), "--name", "^Keplersche Gesetze$" })
+            const QStringList windows = session
+                                            .Run("xdotool",
+                                                { "search", "--onlyvisible", "--pid",
+                                                    QString::number(process_.processId()), "--name",
+                                                    "^Keplersche Gesetze$" })
                                             .split('\n', Qt::SkipEmptyParts);
             if (!windows.isEmpty())
                 window_ = windows.first();
@@ -108,25 +105,29 @@ KeplerProcess::KeplerProcess(const QString& executable)
         std::chrono::seconds(5));
 }
 
-KeplerProcess::~KeplerProcess() { Terminate(process_); }
-
-void KeplerProcess::Click(QPoint at) const
-{
-    XSession::Instance().Run("xdotool",
-        { "mousemove", "--window", window_, QString::number(at.x()), QString::number(at.y()), "click", "1" });
+KeplerProcess::~KeplerProcess() {
+    Terminate(process_);
 }
 
-void KeplerProcess::Type(const QString& text) const
-{
+void KeplerProcess::Click(QPoint at) const {
+    XSession::Instance().Run("xdotool",
+        { "mousemove", "--window", window_, QString::number(at.x()), QString::number(at.y()),
+            "click", "1" });
+}
+
+void KeplerProcess::Type(const QString& text) const {
     XSession::Instance().Run("xdotool", { "type", "--delay", "40", text });
 }
 
-void KeplerProcess::Key(const QString& keys) const { XSession::Instance().Run("xdotool", { "key", keys }); }
+void KeplerProcess::Key(const QString& keys) const {
+    XSession::Instance().Run("xdotool", { "key", keys });
+}
 
-QImage KeplerProcess::Capture() const { return XSession::Instance().Capture(window_); }
+QImage KeplerProcess::Capture() const {
+    return XSession::Instance().Capture(window_);
+}
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     QElapsedTimer elapsed;
     elapsed.start();
     while (!condition()) {
@@ -137,8 +138,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-QRect ColourExtent(const QImage& image, QColor colour, QRect region)
-{
+QRect ColourExtent(const QImage& image, QColor colour, QRect region) {
     QRect extent;
     const QRect area = region.intersected(image.rect());
     const QRgb wanted = colour.rgb();
@@ -152,8 +152,7 @@ QRect ColourExtent(const QImage& image, QColor colour, QRect region)
     return extent;
 }
 
-int CountColour(const QImage& image, QColor colour, QRect region)
-{
+int CountColour(const QImage& image, QColor colour, QRect region) {
     int count = 0;
     const QRect area = region.intersected(image.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
