@@ -83,11 +83,6 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 }
 
 void ImageCanvas::Polygon(std::span<const TPoint> points) {
-    QPolygon polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPoint p : points)
-        polygon << QPoint(p.x, p.y);
-
     if (brushStyle_ == BrushStyle::BDiagonal) {
         // A pattern brush would visit every pixel of the area to colour one in eight, so the
         // hatch is filled line by line here and only the outline goes through the painter.
@@ -104,6 +99,10 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
         painter_.drawLines(outline.data(), static_cast<int>(outline.size()));
         return;
     }
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPoint p : points)
+        polygon << QPoint(p.x, p.y);
     painter_.drawPolygon(polygon, Qt::OddEvenFill);
 }
 
