@@ -22,6 +22,15 @@ const QPoint kThirdLaw(755, 224);
 const QColor kPlanetRed(255, 0, 0), kSunYellow(255, 255, 0), kOrbitBlue(0, 0, 255),
     kCompanionNavy(0, 0, 128), kLime(0, 255, 0), kLabelGray(240, 240, 240);
 
+// Pixels dark enough to be text, which is smoothed and so not of one colour.
+int CountDark(const QImage& image, QRect region) {
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 96;
+    return count;
+}
+
 class XEnvironment : public testing::Environment {
 public:
     void SetUp() override {
@@ -77,8 +86,7 @@ TEST_F(EndToEnd, StartPictureShowsTheDefaults) {
     for (const QRect label :
         { QRect(723, 28, 65, 16), QRect(723, 60, 70, 16), QRect(723, 92, 65, 16) }) {
         EXPECT_GT(CountColour(shot, kLabelGray, label), label.width() * label.height() / 2);
-        EXPECT_GT(
-            CountColour(shot, Qt::black, label) + CountColour(shot, QColor(0, 0, 0), label), 0);
+        EXPECT_GT(CountDark(shot, label), 10) << "no text in the label at " << label.x();
     }
     EXPECT_EQ(CountColour(shot, kCompanionNavy, kDrawingArea), 0);
     SaveScreenshot("first_law");
