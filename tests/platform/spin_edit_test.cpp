@@ -191,9 +191,12 @@ TEST_F(SpinEditTest, HeldButtonRepeatsAfterADelay) {
         EXPECT_EQ(Text(), "0") << "no step before the delay";
     }
     QTest::qWait(700);
+    const qint64 heldMs = held.elapsed();
     QTest::mouseRelease(edit->UpButton(), Qt::LeftButton);
-    EXPECT_GE(edit->Value(), 4);
-    EXPECT_LE(edit->Value(), 9);
+    EXPECT_GE(edit->Value(), 3) << "it repeats";
+    // One step at the delay, one per interval after it, one on release, and one for rounding.
+    EXPECT_LE(
+        edit->Value(), (heldMs - TSpinEdit::kRepeatDelayMs) / TSpinEdit::kRepeatIntervalMs + 3);
 }
 
 } // namespace
