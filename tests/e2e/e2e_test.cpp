@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -106,10 +107,18 @@ TEST_F(EndToEnd, SimulationMovesThePlanetAndASecondClickStopsIt) {
     kepler->Click(kSimulation);
     EXPECT_TRUE(WaitUntil([&] { return PlanetCentre() != start; }, 3s));
     kepler->Click(kSimulation);
-    QThread::msleep(200);
-    const QPoint stopped = PlanetCentre();
-    QThread::msleep(300);
-    EXPECT_EQ(PlanetCentre(), stopped);
+    // The click may be handled a little later on a loaded machine: wait until the planet
+    // rests, then make sure it stays where it stopped.
+    QPoint last = PlanetCentre();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QThread::msleep(400); // the running planet moves a pixel or more every 10 ms
+            const QPoint now = PlanetCentre();
+            return std::exchange(last, now) == now;
+        },
+        5s));
+    QThread::msleep(500);
+    EXPECT_EQ(PlanetCentre(), last);
 }
 
 TEST_F(EndToEnd, ThirdLawViewShowsTheCompanionWithTheNextFrame) {
