@@ -13,5 +13,4 @@ inline constexpr Rgb Navy { 0, 0, 128 };
 inline constexpr Rgb Yellow { 255, 255, 0 };
 inline constexpr Rgb Fuchsia { 255, 0, 255 };
 inline constexpr Rgb Gray { 128, 128, 128 };
-inline constexpr Rgb White { 255, 255, 255 };
 } // namespace palette

@@ -21,9 +21,6 @@ public:
     void ReportFrameFailure(const QString& message, const QString& inputs);
     void FrameSucceeded() { lastFrameFailure_.clear(); }
 
-    // A box is pending or open.
-    bool Busy() const { return busy_; }
-
 private:
     void ShowLater(const QString& message);
 
