@@ -2,18 +2,17 @@
 
 #include <QPolygon>
 #include <algorithm>
-#include <cmath>
+#include <exception>
 #include <limits>
-#include <vector>
 
 namespace {
 
-// The hatch's lines are 8 pixels apart; a pixel lies on one where (x + y) is a multiple of 8,
-// counted from the image's origin as a brush pattern is.
-constexpr int kHatchPeriod = 8;
-
 QColor ToQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
+}
+
+QRgb ToQRgb(Rgb c) {
+    return qRgb(c.r, c.g, c.b);
 }
 
 QString ToQString(std::string_view text) {
@@ -35,13 +34,38 @@ QFont FrameFont() {
     return font;
 }
 
-ImageCanvas::ImageCanvas(QImage& image)
+ImageCanvas::ImageCanvas(QImage& image, std::optional<Rgb> background)
     : image_(image)
-    , painter_(&image) {
+    , painter_(&image)
+    , rowWork_(image.size())
+    , uncaughtAtStart_(std::uncaught_exceptions()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(FrameFont());
     UsePen(pen_);
     UseBrush();
+    if (background)
+        rowWork_.Clear(ToQRgb(*background));
+}
+
+ImageCanvas::~ImageCanvas() {
+    if (std::uncaught_exceptions() <= uncaughtAtStart_)
+        Flush();
+}
+
+// The row work is done for the whole image, then each outline is drawn and the row work that
+// came after it is done again where it may have drawn over that work: doing a piece twice
+// leaves the same pixels, so each pixel ends with the colour of the last call that covers it.
+void ImageCanvas::Flush() {
+    rowWork_.Apply(image_, 0, rowWork_.WholeImage());
+    for (const Outline& outline : outlines_) {
+        UsePen(outline.pen);
+        painter_.drawLines(outline.segments.data(), static_cast<int>(outline.segments.size()));
+        rowWork_.Apply(image_, outline.rowWorkAfter, outline.bounds);
+    }
+    if (!outlines_.empty())
+        UsePen(pen_);
+    rowWork_.Reset();
+    outlines_.clear();
 }
 
 void ImageCanvas::SetPenColor(Rgb colour) {
@@ -66,6 +90,11 @@ void ImageCanvas::SetFontColor(Rgb colour) {
 }
 
 void ImageCanvas::Line(TPoint from, TPoint to) {
+    if (from != to && (from.x == to.x || from.y == to.y)) {
+        rowWork_.AxisLine(from, to, ToQRgb(pen_));
+        return;
+    }
+    Flush();
     // A flat cap stops a one-pixel line short of its end point, as the Windows interface does.
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
@@ -79,26 +108,40 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     const int height = InnerExtent(y1, y2);
     if (width < 0 || height < 0)
         return;
+    Flush();
     painter_.drawEllipse(QRect(x1, y1, width, height));
 }
 
 void ImageCanvas::Polygon(std::span<const TPoint> points) {
     if (brushStyle_ == BrushStyle::BDiagonal) {
         // A pattern brush would visit every pixel of the area to colour one in eight, so the
-        // hatch is filled line by line here and only the outline goes through the painter.
-        FillHatch(points);
-        // The outline as integer segments takes the raster engine's line path, much cheaper
-        // than stroking the polygon as a path, and draws the same pixels.
-        std::vector<QLine> outline;
-        outline.reserve(points.size());
+        // hatch is row work, and the outline as integer segments takes the raster engine's
+        // line path, much cheaper than stroking the polygon as a path, with the same pixels.
+        rowWork_.Hatch(points, ToQRgb(brush_));
+        if (points.empty())
+            return;
+        Outline outline { {}, {}, pen_, rowWork_.Size() };
+        outline.segments.reserve(points.size());
+        std::int64_t left = points[0].x, top = points[0].y, right = left, bottom = top;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const TPoint a = points[i];
             const TPoint b = points[i + 1 < points.size() ? i + 1 : 0];
-            outline.emplace_back(a.x, a.y, b.x, b.y);
+            outline.segments.emplace_back(a.x, a.y, b.x, b.y);
+            left = std::min<std::int64_t>(left, a.x);
+            right = std::max<std::int64_t>(right, a.x);
+            top = std::min<std::int64_t>(top, a.y);
+            bottom = std::max<std::int64_t>(bottom, a.y);
         }
-        painter_.drawLines(outline.data(), static_cast<int>(outline.size()));
+        // A line's pixels lie within its end points' box; one pixel more on each side is slack.
+        const auto clamp = [](std::int64_t v, int high) {
+            return static_cast<int>(std::clamp<std::int64_t>(v, 0, high));
+        };
+        outline.bounds = { clamp(left - 1, image_.width()), clamp(top - 1, image_.height()),
+            clamp(right + 2, image_.width()), clamp(bottom + 2, image_.height()) };
+        outlines_.push_back(std::move(outline));
         return;
     }
+    Flush();
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const TPoint p : points)
@@ -107,6 +150,7 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
 }
 
 void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+    Flush();
     UsePen(font_);
     painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), ToQString(text));
     UsePen(pen_);
@@ -130,60 +174,5 @@ void ImageCanvas::UseBrush() {
     case BrushStyle::BDiagonal: // filled by FillHatch, never by the painter
         painter_.setBrush(Qt::NoBrush);
         break;
-    }
-}
-
-// Colours the hatch pixels whose centres lie inside the polygon by the alternate rule. Each
-// edge yields its crossings with the rows of pixel centres it spans, bucketed by row, so the
-// work grows with the polygon's height, not with its height times its number of edges.
-void ImageCanvas::FillHatch(std::span<const TPoint> points) {
-    if (points.size() < 3)
-        return;
-    const auto [lowest, highest] = std::minmax_element(
-        points.begin(), points.end(), [](TPoint a, TPoint b) { return a.y < b.y; });
-    const int top = std::max(0, lowest->y);
-    const int bottom = std::min(image_.height(), highest->y);
-    if (top >= bottom)
-        return;
-
-    // Rows whose centre y + 0.5 lies in [a.y, b.y) of an edge from a (upper) to b (lower).
-    const auto forEachCrossing = [&](auto&& take) {
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            TPoint a = points[i];
-            TPoint b = points[i + 1 < points.size() ? i + 1 : 0];
-            if (a.y == b.y)
-                continue;
-            if (a.y > b.y)
-                std::swap(a, b);
-            const double slope = double(b.x - a.x) / (b.y - a.y);
-            for (int y = std::max(top, a.y); y < std::min(bottom, b.y); ++y)
-                take(y, a.x + (y + 0.5 - a.y) * slope);
-        }
-    };
-    std::vector<int> start(static_cast<std::size_t>(bottom - top) + 1, 0);
-    forEachCrossing([&](int y, double) { ++start[y - top + 1]; });
-    for (std::size_t row = 1; row < start.size(); ++row)
-        start[row] += start[row - 1];
-    std::vector<double> crossings(static_cast<std::size_t>(start.back()));
-    std::vector<int> filled(start.begin(), start.end() - 1);
-    forEachCrossing([&](int y, double x) { crossings[filled[y - top]++] = x; });
-
-    const QRgb colour = qRgb(brush_.r, brush_.g, brush_.b);
-    const auto column = [this](double crossing) {
-        return static_cast<int>(std::clamp(std::ceil(crossing - 0.5), 0.0, double(image_.width())));
-    };
-    for (int y = top; y < bottom; ++y) {
-        const auto first = crossings.begin() + start[y - top];
-        const auto last = crossings.begin() + start[y - top + 1];
-        std::sort(first, last); // a handful per row
-        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (auto crossing = first; crossing + 1 < last; crossing += 2) {
-            // Pixels whose centre x + 0.5 lies in [left, right).
-            const int from = column(*crossing);
-            const int to = column(*(crossing + 1));
-            const int phase = ((-(from + y)) % kHatchPeriod + kHatchPeriod) % kHatchPeriod;
-            for (int x = from + phase; x < to; x += kHatchPeriod)
-                row[x] = colour;
-        }
     }
 }

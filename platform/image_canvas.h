@@ -1,10 +1,14 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/row_work.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 // The frame's font: "Verdana" at the drawing library's default of 8 points, which is 11 pixels
 // at 96 dots per inch. Where Verdana is missing, the font system picks its substitute.
@@ -12,10 +16,20 @@ QFont FrameFont();
 
 // A canvas over a QImage that keeps the Windows drawing conventions, without antialiasing of
 // shapes, so that every pixel of a line, ellipse or polygon has exactly the colour asked for.
+//
+// Clearing, horizontal and vertical lines and hatches are held back and done together in one
+// pass down the image when anything else is drawn, or when the canvas ends; the pixels are
+// those of doing every call at once, in its order.
 class ImageCanvas final : public Canvas {
 public:
-    // The image must be of Format_RGB32 and not null; it must outlive the canvas.
-    explicit ImageCanvas(QImage& image);
+    // The image must be of Format_RGB32 and not null; it must outlive the canvas. With a
+    // background the image is cleared to it first, else drawn over as it is.
+    explicit ImageCanvas(QImage& image, std::optional<Rgb> background = std::nullopt);
+    // Finishes the drawing held back, unless the canvas ends by an exception: a frame
+    // abandoned half-way is thrown away, so it need not be completed.
+    ~ImageCanvas() override;
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
 
     void SetPenColor(Rgb colour) override;
     void SetBrushColor(Rgb colour) override;
@@ -29,12 +43,24 @@ public:
     std::int32_t TextWidth(std::string_view text) override;
 
 private:
+    // A hatched polygon's outline, drawn by the painter between the pieces of row work before
+    // and after it.
+    struct Outline {
+        std::vector<QLine> segments;
+        RowWork::Area bounds;
+        Rgb pen;
+        std::size_t rowWorkAfter; // the first piece of row work that comes after it
+    };
+
     void UsePen(Rgb colour);
     void UseBrush();
-    void FillHatch(std::span<const TPoint> points);
+    void Flush();
 
     QImage& image_;
     QPainter painter_;
+    RowWork rowWork_;
+    std::vector<Outline> outlines_;
+    int uncaughtAtStart_;
     Rgb pen_ { 0, 0, 0 };
     Rgb brush_ { 255, 255, 255 };
     BrushStyle brushStyle_ = BrushStyle::Solid;

@@ -23,6 +23,7 @@ constexpr int kSpinEditMaxLength = 95;
 constexpr int kFontPixelHeight = 13;
 const QColor kWindowColour(255, 255, 255);
 const QColor kLabelColour(240, 240, 240);
+constexpr Rgb kFrameBackground { 255, 255, 255 }; // each frame starts from a white image
 
 QLabel* MakeLabel(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -142,9 +143,8 @@ void TForm1::Paintbox1P() {
         QImage image = PaintBox1->TakeSpareImage({ inputs.width, inputs.height });
         if (image.isNull())
             return; // the system has no memory for an image this large
-        image.fill(Qt::white);
         {
-            ImageCanvas canvas(image);
+            ImageCanvas canvas(image, kFrameBackground);
             DrawFrame(canvas, inputs, sectors_, counter_);
         }
         PaintBox1->Present(image);

@@ -1,0 +1,151 @@
+#include "platform/row_work.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The hatch's lines are 8 pixels apart; a pixel lies on one where (x + y) is a multiple of 8,
+// counted from the image's origin as a brush pattern is.
+constexpr int kHatchPeriod = 8;
+
+// A colour whose four bytes are the same, as white is, is filled by the library's memset, which
+// runs at the speed of memory; a loop storing one pixel at a time takes about twice as long.
+void FillPixels(QRgb* pixels, int count, QRgb colour) {
+    const auto byte = static_cast<unsigned char>(colour);
+    if (colour == byte * 0x01010101u)
+        std::memset(pixels, byte, sizeof(QRgb) * static_cast<std::size_t>(count));
+    else
+        std::fill_n(pixels, count, colour);
+}
+
+int Clamp(std::int64_t value, int low, int high) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
+}
+
+} // namespace
+
+RowWork::RowWork(QSize imageSize)
+    : size_(imageSize) {
+}
+
+void RowWork::Clear(QRgb colour) {
+    pieces_.emplace_back(Fill { colour });
+}
+
+void RowWork::AxisLine(TPoint from, TPoint to, QRgb colour) {
+    const int width = size_.width(), height = size_.height();
+    if (from.y == to.y) {
+        if (from.y < 0 || from.y >= height)
+            return;
+        const auto [left, right] = std::minmax(from.x, to.x);
+        pieces_.emplace_back(
+            HorizontalLine { from.y, Clamp(left, 0, width), Clamp(right, 0, width), colour });
+    } else {
+        if (from.x < 0 || from.x >= width)
+            return;
+        const auto [top, bottom] = std::minmax(from.y, to.y);
+        pieces_.emplace_back(
+            VerticalLine { from.x, Clamp(top, 0, height), Clamp(bottom, 0, height), colour });
+    }
+}
+
+// Each edge yields its crossings with the rows of pixel centres it spans, bucketed by row, so
+// the work grows with the polygon's height, not with its height times its number of edges.
+void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
+    if (points.size() < 3)
+        return;
+    const auto [lowest, highest] = std::minmax_element(
+        points.begin(), points.end(), [](TPoint a, TPoint b) { return a.y < b.y; });
+    const int top = std::max(0, lowest->y);
+    const int bottom = std::min(size_.height(), highest->y);
+    if (top >= bottom)
+        return;
+
+    // Rows whose centre y + 0.5 lies in [a.y, b.y) of an edge from a (upper) to b (lower).
+    const auto forEachCrossing = [&](auto&& take) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            TPoint a = points[i];
+            TPoint b = points[i + 1 < points.size() ? i + 1 : 0];
+            if (a.y == b.y)
+                continue;
+            if (a.y > b.y)
+                std::swap(a, b);
+            const double slope = double(b.x - a.x) / (b.y - a.y);
+            for (int y = std::max(top, a.y); y < std::min(bottom, b.y); ++y)
+                take(y, a.x + (y + 0.5 - a.y) * slope);
+        }
+    };
+    std::vector<int> start(static_cast<std::size_t>(bottom - top) + 1, 0);
+    forEachCrossing([&](int y, double) { ++start[y - top + 1]; });
+    for (std::size_t row = 1; row < start.size(); ++row)
+        start[row] += start[row - 1];
+    std::vector<double> crossings(static_cast<std::size_t>(start.back()));
+    std::vector<int> filled(start.begin(), start.end() - 1);
+    forEachCrossing([&](int y, double x) { crossings[filled[y - top]++] = x; });
+
+    // Pixels whose centre x + 0.5 lies in [left, right) of a pair of crossings.
+    const auto column = [this](double crossing) {
+        return static_cast<int>(std::clamp(std::ceil(crossing - 0.5), 0.0, double(size_.width())));
+    };
+    HatchRows hatch { top, {}, {}, colour };
+    hatch.rowStart.reserve(start.size());
+    hatch.ranges.reserve(crossings.size());
+    for (int y = top; y < bottom; ++y) {
+        hatch.rowStart.push_back(static_cast<int>(hatch.ranges.size()));
+        const auto first = crossings.begin() + start[y - top];
+        const auto last = crossings.begin() + start[y - top + 1];
+        std::sort(first, last); // a handful per row
+        for (auto crossing = first; crossing + 1 < last; crossing += 2) {
+            hatch.ranges.push_back(column(*crossing));
+            hatch.ranges.push_back(column(*(crossing + 1)));
+        }
+    }
+    hatch.rowStart.push_back(static_cast<int>(hatch.ranges.size()));
+    pieces_.emplace_back(std::move(hatch));
+}
+
+void RowWork::Apply(QImage& image, std::size_t first, Area area) const {
+    const int left = std::max(area.left, 0), right = std::min(area.right, size_.width());
+    const int top = std::max(area.top, 0), bottom = std::min(area.bottom, size_.height());
+    if (first >= pieces_.size() || left >= right || image.size() != size_)
+        return;
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        for (std::size_t i = first; i < pieces_.size(); ++i)
+            ApplyToRow(pieces_[i], row, y, left, right);
+    }
+}
+
+void RowWork::ApplyToRow(const Piece& piece, QRgb* row, int y, int left, int right) {
+    const auto fillRange = [&](int from, int to, QRgb colour) {
+        from = std::max(from, left);
+        to = std::min(to, right);
+        if (from < to)
+            FillPixels(row + from, to - from, colour);
+    };
+    if (const auto* fill = std::get_if<Fill>(&piece)) {
+        FillPixels(row + left, right - left, fill->colour);
+    } else if (const auto* line = std::get_if<HorizontalLine>(&piece)) {
+        if (y == line->y)
+            fillRange(line->left, line->right, line->colour);
+    } else if (const auto* line = std::get_if<VerticalLine>(&piece)) {
+        if (y >= line->top && y < line->bottom && line->x >= left && line->x < right)
+            row[line->x] = line->colour;
+    } else if (const auto* hatch = std::get_if<HatchRows>(&piece)) {
+        const int index = y - hatch->top;
+        if (index < 0 || index + 1 >= static_cast<int>(hatch->rowStart.size()))
+            return;
+        for (int i = hatch->rowStart[index]; i < hatch->rowStart[index + 1]; i += 2) {
+            const int from = std::max(hatch->ranges[i], left);
+            const int to = std::min(hatch->ranges[i + 1], right);
+            const int phase = ((-(from + y)) % kHatchPeriod + kHatchPeriod) % kHatchPeriod;
+            for (int x = from + phase; x < to; x += kHatchPeriod)
+                row[x] = hatch->colour;
+        }
+    }
+}

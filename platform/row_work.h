@@ -1,0 +1,64 @@
+#pragma once
+
+#include "orbit/point.h"
+
+#include <QImage>
+#include <cstddef>
+#include <span>
+#include <variant>
+#include <vector>
+
+// Drawing in which every row of the image can be done on its own: clearing the image,
+// horizontal and vertical lines, and hatches. It is collected and then done in one pass down
+// the image, each row taking all its pieces in the order they were asked for, so that a large
+// frame's rows are written while they are in the cache rather than once for every shape.
+class RowWork {
+public:
+    // Columns [left, right) of rows [top, bottom), clipped to the image.
+    struct Area {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    explicit RowWork(QSize imageSize);
+
+    void Clear(QRgb colour);
+    // The pixels from the lower to the higher end, that one left out, as the raster engine
+    // draws a one-pixel horizontal or vertical line. The two points differ in one coordinate.
+    void AxisLine(TPoint from, TPoint to, QRgb colour);
+    // Every pixel of the hatch whose centre lies inside the polygon by the alternate rule.
+    void Hatch(std::span<const TPoint> polygon, QRgb colour);
+
+    std::size_t Size() const { return pieces_.size(); }
+    bool Empty() const { return pieces_.empty(); }
+    Area WholeImage() const { return { 0, 0, size_.width(), size_.height() }; }
+
+    // Does the pieces from `first` on, within the area, in the image they were collected for.
+    void Apply(QImage& image, std::size_t first, Area area) const;
+    void Reset() { pieces_.clear(); }
+
+private:
+    struct Fill {
+        QRgb colour;
+    };
+    struct HorizontalLine {
+        int y, left, right;
+        QRgb colour;
+    };
+    struct VerticalLine {
+        int x, top, bottom;
+        QRgb colour;
+    };
+    // Per row from `top`, the column ranges [from, to) inside the polygon.
+    struct HatchRows {
+        int top;
+        std::vector<int> rowStart; // into `ranges`, one more than the rows
+        std::vector<int> ranges; // from, to, from, to…
+        QRgb colour;
+    };
+    using Piece = std::variant<Fill, HorizontalLine, VerticalLine, HatchRows>;
+
+    static void ApplyToRow(const Piece& piece, QRgb* row, int y, int left, int right);
+
+    QSize size_;
+    std::vector<Piece> pieces_;
+};
