@@ -1,10 +1,14 @@
 #include "platform/image_canvas.h"
 
+#include <QPainter>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <random>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -152,6 +156,130 @@ TEST(ImageCanvas, ShapesUseOnlyTheColoursAskedFor) {
     const std::set<QRgb> allowed { kBackground.rgb(), ToColour(kGray).rgb(),
         ToColour(kYellow).rgb(), ToColour(kBlack).rgb(), ToColour(kRed).rgb() };
     EXPECT_EQ(colours, allowed);
+}
+
+// Horizontal and vertical lines are drawn by the canvas itself; they must be the painter's
+// lines to the pixel, in both directions and where they leave the image.
+TEST(ImageCanvas, AxisLinesAreThePaintersLines) {
+    const struct {
+        TPoint from, to;
+    } cases[] = {
+        { { 2, 3 }, { 15, 3 } },
+        { { 15, 3 }, { 2, 3 } },
+        { { 4, 1 }, { 4, 11 } },
+        { { 4, 11 }, { 4, 1 } },
+        { { -30, 0 }, { 50, 0 } },
+        { { 19, -5 }, { 19, 40 } },
+        { { 7, 13 }, { 7, -1 } },
+        { { -5, 5 }, { 0, 5 } },
+        { { 20, 5 }, { 9, 5 } },
+        { { 3, 14 }, { 12, 14 } },
+        { { 3, 15 }, { 12, 15 } },
+        { { -1, 2 }, { -1, 9 } },
+        { { -1073741824, 8 }, { 1073741824, 8 } },
+    };
+    for (const auto& c : cases) {
+        QImage ours = Blank(20, 15), painters = Blank(20, 15);
+        {
+            ImageCanvas canvas(ours);
+            canvas.SetPenColor(kRed);
+            canvas.Line(c.from, c.to);
+        }
+        {
+            QPainter painter(&painters);
+            painter.setPen(QPen(ToColour(kRed), 0, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(c.from.x, c.from.y, c.to.x, c.to.y);
+        }
+        EXPECT_EQ(ours, painters) << "(" << c.from.x << "," << c.from.y << ") to (" << c.to.x << ","
+                                  << c.to.y << ")";
+    }
+}
+
+TEST(ImageCanvas, BackgroundReplacesWhatTheImageHeld) {
+    QImage image = Blank(30, 20);
+    {
+        ImageCanvas canvas(image, Rgb { 255, 255, 255 });
+        canvas.SetPenColor(kRed);
+        canvas.Line({ 0, 10 }, { 30, 10 });
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(At(image, x, y), y == 10 ? ToColour(kRed) : QColor(Qt::white))
+                << x << "," << y;
+}
+
+// The canvas holds some drawing back and does it later in one pass; whatever it holds back, the
+// picture must be the one of doing every call at once. Random scenes of overlapping hatches,
+// outlines, lines across the image and shapes the painter draws are drawn on one canvas and
+// again with a fresh canvas for every call, which has nothing to hold back between calls.
+TEST(ImageCanvas, DrawingHeldBackEndsAsIfDoneAtOnce) {
+    using Call = std::function<void(Canvas&)>;
+    const Rgb colours[] = { kRed, kBlack, kYellow, kGray, { 0, 255, 0 }, { 0, 128, 0 } };
+    std::mt19937 random(20261220);
+    const auto any
+        = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto anyPoint = [&] { return TPoint { any(-10, 70), any(-10, 50) }; };
+    for (int scene = 0; scene < 200; ++scene) {
+        std::vector<Call> calls;
+        for (int n = any(1, 12); n > 0; --n) {
+            const Rgb pen = colours[any(0, 5)], brush = colours[any(0, 5)];
+            switch (any(0, 4)) {
+            case 0: { // a horizontal or vertical line
+                const TPoint from = anyPoint();
+                const TPoint to
+                    = any(0, 1) ? TPoint { any(-10, 70), from.y } : TPoint { from.x, any(-10, 50) };
+                calls.push_back([=](Canvas& c) {
+                    c.SetPenColor(pen);
+                    c.Line(from, to);
+                });
+                break;
+            }
+            case 1: {
+                const TPoint from = anyPoint(), to = anyPoint();
+                calls.push_back([=](Canvas& c) {
+                    c.SetPenColor(pen);
+                    c.Line(from, to);
+                });
+                break;
+            }
+            case 2:
+            case 3: { // a hatched polygon
+                std::vector<TPoint> points(static_cast<std::size_t>(any(1, 7)));
+                for (TPoint& p : points)
+                    p = anyPoint();
+                calls.push_back([=](Canvas& c) {
+                    c.SetPenColor(pen);
+                    c.SetBrushColor(brush);
+                    c.SetBrushStyle(BrushStyle::BDiagonal);
+                    c.Polygon(points);
+                });
+                break;
+            }
+            case 4: {
+                const TPoint a = anyPoint(), b = anyPoint();
+                calls.push_back([=](Canvas& c) {
+                    c.SetPenColor(pen);
+                    c.SetBrushStyle(BrushStyle::Solid);
+                    c.SetBrushColor(brush);
+                    c.Ellipse(a.x, a.y, b.x, b.y);
+                });
+                break;
+            }
+            }
+        }
+        QImage together(60, 40, QImage::Format_RGB32), oneByOne = together;
+        {
+            ImageCanvas canvas(together, Rgb { 255, 255, 255 });
+            for (const Call& call : calls)
+                call(canvas);
+        }
+        oneByOne.fill(Qt::white);
+        for (const Call& call : calls) {
+            ImageCanvas canvas(oneByOne);
+            call(canvas);
+        }
+        ASSERT_EQ(together, oneByOne) << "scene " << scene;
+    }
 }
 
 TEST(ImageCanvas, TextHangsFromItsTopLeftCorner) {
