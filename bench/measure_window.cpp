@@ -1,7 +1,8 @@
 // Measures the animation in a real window: the pace (degrees advanced against one per 10 ms),
 // the process's CPU share, and, in the second-law view, the two sectors of every revolution
 // (point counts and areas). With --bare it measures a presenter that only makes, clears and
-// shows an image every 10 ms, the floor the real program is compared with.
+// shows an image every 10 ms in a window of the program's size, the floor the real program is
+// compared with.
 //
 //   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--bare]
 #include "orbit/orbit_fit.h"
@@ -92,11 +93,16 @@ int RunMeasured(
     return QApplication::exec();
 }
 
+// The presenter's window has the program's window size, with the drawing area at the same
+// place, so that both present into the same geometry: where the rows of the window lie in
+// memory against those of the image decides how fast the one copy of a frame runs.
 int MeasureBare(const Options& o) {
-    TPaintBox box;
-    box.setWindowTitle("bare presenter");
+    QWidget window;
+    window.setWindowTitle("bare presenter");
+    window.resize(o.size.width() + TForm1::kPanelWidth, o.size.height());
+    TPaintBox box(&window);
     box.resize(o.size);
-    box.show();
+    window.show();
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(int(kTickMs));
