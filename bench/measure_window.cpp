@@ -69,9 +69,10 @@ double CpuSeconds() {
 void Report(const char* what, const Options& o, double wallS, double cpuS, long degrees) {
     const double msPerDegree = wallS * 1000 / double(degrees);
     std::printf("%s %dx%d view %d: %ld degrees in %.2f s, %.2f ms per degree, pace %.3f x, "
-                "revolution %.3f s, CPU %.1f %%\n",
+                "revolution %.3f s, CPU %.1f %% (%.2f ms per tick)\n",
         what, o.size.width(), o.size.height(), o.view, degrees, wallS, msPerDegree,
-        msPerDegree / kTickMs, msPerDegree * 361 / 1000, 100 * cpuS / wallS);
+        msPerDegree / kTickMs, msPerDegree * 361 / 1000, 100 * cpuS / wallS,
+        cpuS * 1000 / double(degrees));
 }
 
 // Starts the animation half a second after the window shows, counts the ticks from 1 s on for
