@@ -1,6 +1,10 @@
 #include "platform/image_canvas.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPolygon>
+#include <QStaticText>
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -24,6 +28,58 @@ QString ToQString(std::string_view text) {
 int InnerExtent(std::int32_t from, std::int32_t to) {
     const std::int64_t extent = std::int64_t { to } - from - 1;
     return static_cast<int>(std::clamp<std::int64_t>(extent, -1, std::numeric_limits<int>::max()));
+}
+
+// A frame draws the same few words in the same font every 10 ms, and laying out a text costs
+// more than drawing its glyphs, so each text's layout and width are kept. A program that drew
+// ever new texts would drop them all now and then.
+class TextCache {
+public:
+    const QStaticText& Layout(std::string_view text) {
+        const QString key = Key(text);
+        auto found = layouts_.find(key);
+        if (found == layouts_.end()) {
+            QStaticText layout(key);
+            layout.setTextFormat(Qt::PlainText);
+            layout.prepare(QTransform(), FrameFont());
+            found = layouts_.insert(key, layout);
+        }
+        return *found;
+    }
+
+    int Width(std::string_view text) {
+        const QString key = Key(text);
+        auto found = widths_.find(key);
+        if (found == widths_.end())
+            found = widths_.insert(key, QFontMetrics(FrameFont()).horizontalAdvance(key));
+        return *found;
+    }
+
+    void Clear() {
+        layouts_.clear();
+        widths_.clear();
+    }
+
+private:
+    static constexpr qsizetype kMaxTexts = 64;
+
+    QString Key(std::string_view text) {
+        if (layouts_.size() > kMaxTexts || widths_.size() > kMaxTexts)
+            Clear();
+        return ToQString(text);
+    }
+
+    QHash<QString, QStaticText> layouts_;
+    QHash<QString, int> widths_;
+};
+
+TextCache& FrameTexts() {
+    static TextCache cache = [] {
+        // The layouts hold the font system's engines, which end with the application object.
+        qAddPostRoutine([] { FrameTexts().Clear(); });
+        return TextCache();
+    }();
+    return cache;
 }
 
 } // namespace
@@ -152,12 +208,12 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
 void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     Flush();
     UsePen(font_);
-    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), ToQString(text));
+    painter_.drawStaticText(QPoint(x, y), FrameTexts().Layout(text));
     UsePen(pen_);
 }
 
 std::int32_t ImageCanvas::TextWidth(std::string_view text) {
-    return painter_.fontMetrics().horizontalAdvance(ToQString(text));
+    return FrameTexts().Width(text);
 }
 
 void ImageCanvas::UsePen(Rgb colour) {
