@@ -11,6 +11,9 @@ namespace {
 // counted from the image's origin as a brush pattern is.
 constexpr int kHatchPeriod = 8;
 
+// Beyond this the raster engine strokes an ellipse as a path, with other pixels.
+constexpr int kEllipseLimit = 32767;
+
 // A colour whose four bytes are the same, as white is, is filled by the library's memset, which
 // runs at the speed of memory; a loop storing one pixel at a time takes about twice as long.
 void FillPixels(QRgb* pixels, int count, QRgb colour) {
@@ -90,7 +93,7 @@ void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
     const auto column = [this](double crossing) {
         return static_cast<int>(std::clamp(std::ceil(crossing - 0.5), 0.0, double(size_.width())));
     };
-    HatchRows hatch { top, {}, {}, colour };
+    RowRanges hatch { top, {}, {}, colour, true };
     hatch.rowStart.reserve(start.size());
     hatch.ranges.reserve(crossings.size());
     for (int y = top; y < bottom; ++y) {
@@ -105,6 +108,90 @@ void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
     }
     hatch.rowStart.push_back(static_cast<int>(hatch.ranges.size()));
     pieces_.emplace_back(std::move(hatch));
+}
+
+bool RowWork::IsRowWorkEllipse(int width, int height) {
+    return width > 0 && height > 0 && std::max(width, height) < kEllipseLimit;
+}
+
+// The midpoint rule: from the top and bottom towards the sides, each step yields a run of
+// pixels on one row of the upper right quarter, mirrored into the other three. In the
+// flatter part a row takes a run of several pixels, in the steeper part one.
+void RowWork::EllipseOutline(int left, int top, int width, int height, QRgb colour) {
+    const double a = width / 2.0, b = height / 2.0;
+    const int midX = left + (width + 1) / 2, midY = top + (height + 1) / 2;
+    std::vector<Span> spans;
+    spans.reserve(static_cast<std::size_t>(width + height) * 2);
+    const auto quarterRun = [&](int x, int y, int length) {
+        if (length == 0)
+            return;
+        const int rightX = midX + x;
+        const int upperY = midY - y;
+        const int leftX = midX - x - (length - 1) - (width & 1);
+        const int leftLength = std::min(length, rightX - leftX);
+        const int lowerY = midY + y - (height & 1);
+        const auto add = [&](int row, int from, int count) {
+            const int to = std::min(from + count, size_.width());
+            from = std::max(from, 0);
+            if (row >= 0 && row < size_.height() && from < to)
+                spans.push_back({ row, from, to });
+        };
+        add(upperY, leftX, leftLength);
+        add(upperY, rightX, length);
+        if (upperY < lowerY) { // where the two halves meet, the lower run is the upper one
+            add(lowerY, leftX, leftLength);
+            add(lowerY, rightX, length);
+        }
+    };
+
+    int x = 0, y = (height + 1) / 2, startX = 0;
+    double d = b * b - a * a * b + 0.25 * a * a;
+    while (a * a * (2 * y - 1) > 2 * b * b * (x + 1)) {
+        if (d < 0) {
+            d += b * b * (2 * x + 3);
+            ++x;
+        } else {
+            d += b * b * (2 * x + 3) + a * a * (-2 * y + 2);
+            quarterRun(startX, y, x - startX + 1);
+            startX = ++x;
+            --y;
+        }
+    }
+    quarterRun(startX, y, x - startX + 1);
+    d = b * b * (x + 0.5) * (x + 0.5) + a * a * ((y - 1) * (y - 1) - b * b);
+    const int lowestY = height & 1;
+    while (y > lowestY) {
+        if (d < 0) {
+            d += b * b * (2 * x + 2) + a * a * (-2 * y + 3);
+            ++x;
+        } else {
+            d += a * a * (-2 * y + 3);
+        }
+        --y;
+        quarterRun(x, y, 1);
+    }
+    if (!spans.empty())
+        pieces_.emplace_back(Bucket(spans, colour));
+}
+
+RowWork::RowRanges RowWork::Bucket(std::vector<Span>& spans, QRgb colour) {
+    const auto [lowest, highest] = std::minmax_element(
+        spans.begin(), spans.end(), [](const Span& p, const Span& q) { return p.y < q.y; });
+    RowRanges rows { lowest->y, {}, {}, colour, false };
+    const int count = highest->y - lowest->y + 1;
+    rows.rowStart.assign(static_cast<std::size_t>(count) + 1, 0);
+    for (const Span& span : spans)
+        rows.rowStart[span.y - rows.top + 1] += 2;
+    for (int row = 1; row <= count; ++row)
+        rows.rowStart[row] += rows.rowStart[row - 1];
+    rows.ranges.resize(spans.size() * 2);
+    std::vector<int> filled(rows.rowStart.begin(), rows.rowStart.end() - 1);
+    for (const Span& span : spans) {
+        int& at = filled[span.y - rows.top];
+        rows.ranges[at++] = span.from;
+        rows.ranges[at++] = span.to;
+    }
+    return rows;
 }
 
 void RowWork::Apply(QImage& image, std::size_t first, Area area) const {
@@ -136,16 +223,20 @@ void RowWork::ApplyToRow(const Piece& piece, QRgb* row, int y, int left, int rig
     } else if (const auto* line = std::get_if<VerticalLine>(&piece)) {
         if (y >= line->top && y < line->bottom && line->x >= left && line->x < right)
             row[line->x] = line->colour;
-    } else if (const auto* hatch = std::get_if<HatchRows>(&piece)) {
-        const int index = y - hatch->top;
-        if (index < 0 || index + 1 >= static_cast<int>(hatch->rowStart.size()))
+    } else if (const auto* rows = std::get_if<RowRanges>(&piece)) {
+        const int index = y - rows->top;
+        if (index < 0 || index + 1 >= static_cast<int>(rows->rowStart.size()))
             return;
-        for (int i = hatch->rowStart[index]; i < hatch->rowStart[index + 1]; i += 2) {
-            const int from = std::max(hatch->ranges[i], left);
-            const int to = std::min(hatch->ranges[i + 1], right);
+        for (int i = rows->rowStart[index]; i < rows->rowStart[index + 1]; i += 2) {
+            if (!rows->hatched) {
+                fillRange(rows->ranges[i], rows->ranges[i + 1], rows->colour);
+                continue;
+            }
+            const int from = std::max(rows->ranges[i], left);
+            const int to = std::min(rows->ranges[i + 1], right);
             const int phase = ((-(from + y)) % kHatchPeriod + kHatchPeriod) % kHatchPeriod;
             for (int x = from + phase; x < to; x += kHatchPeriod)
-                row[x] = hatch->colour;
+                row[x] = rows->colour;
         }
     }
 }

@@ -27,6 +27,11 @@ public:
     void AxisLine(TPoint from, TPoint to, QRgb colour);
     // Every pixel of the hatch whose centre lies inside the polygon by the alternate rule.
     void Hatch(std::span<const TPoint> polygon, QRgb colour);
+    // The outline of the ellipse in the rectangle, by the midpoint rule of the raster engine,
+    // which draws a one-pixel outline of an ellipse of fewer than kEllipseLimit pixels across
+    // so; larger or empty rectangles are not row work.
+    static bool IsRowWorkEllipse(int width, int height);
+    void EllipseOutline(int x, int y, int width, int height, QRgb colour);
 
     std::size_t Size() const { return pieces_.size(); }
     bool Empty() const { return pieces_.empty(); }
@@ -48,14 +53,21 @@ private:
         int x, top, bottom;
         QRgb colour;
     };
-    // Per row from `top`, the column ranges [from, to) inside the polygon.
-    struct HatchRows {
+    // Per row from `top`, column ranges [from, to): every pixel of them, or with a period of 8
+    // those on the hatch's lines.
+    struct RowRanges {
         int top;
         std::vector<int> rowStart; // into `ranges`, one more than the rows
         std::vector<int> ranges; // from, to, from, to…
         QRgb colour;
+        bool hatched;
     };
-    using Piece = std::variant<Fill, HorizontalLine, VerticalLine, HatchRows>;
+    using Piece = std::variant<Fill, HorizontalLine, VerticalLine, RowRanges>;
+    struct Span {
+        int y, from, to;
+    };
+
+    static RowRanges Bucket(std::vector<Span>& spans, QRgb colour);
 
     static void ApplyToRow(const Piece& piece, QRgb* row, int y, int left, int right);
 

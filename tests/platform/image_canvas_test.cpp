@@ -195,6 +195,35 @@ TEST(ImageCanvas, AxisLinesAreThePaintersLines) {
     }
 }
 
+// Outlined ellipses are drawn by the canvas itself; they must be the painter's to the pixel, at
+// odd and even sizes, thin, large, and where they leave the image.
+TEST(ImageCanvas, EllipseOutlinesAreThePaintersOutlines) {
+    std::mt19937 random(5);
+    const auto any
+        = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<QRect> rects { { 0, 0, 1, 1 }, { 3, 3, 2, 1 }, { 3, 3, 1, 7 },
+        { -20, -10, 100, 60 }, { 5, 5, 500, 300 }, { -400, 10, 900, 31 } };
+    for (int n = 0; n < 2000; ++n)
+        rects.emplace_back(any(-30, 70), any(-30, 50), any(1, 90), any(1, 70));
+    for (const QRect& r : rects) {
+        const QSize size = r.width() > 100 ? QSize(520, 330) : QSize(60, 40);
+        QImage ours = Blank(size.width(), size.height()), painters = ours.copy();
+        {
+            ImageCanvas canvas(ours);
+            canvas.SetPenColor(kRed);
+            canvas.SetBrushStyle(BrushStyle::Clear);
+            canvas.Ellipse(r.x(), r.y(), r.x() + r.width() + 1, r.y() + r.height() + 1);
+        }
+        {
+            QPainter painter(&painters);
+            painter.setPen(QPen(ToColour(kRed), 0, Qt::SolidLine, Qt::FlatCap));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(r);
+        }
+        ASSERT_EQ(ours, painters) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+}
+
 TEST(ImageCanvas, BackgroundReplacesWhatTheImageHeld) {
     QImage image = Blank(30, 20);
     {
@@ -257,10 +286,13 @@ TEST(ImageCanvas, DrawingHeldBackEndsAsIfDoneAtOnce) {
             }
             case 4: {
                 const TPoint a = anyPoint(), b = anyPoint();
+                const bool outlined = any(0, 1);
                 calls.push_back([=](Canvas& c) {
                     c.SetPenColor(pen);
                     c.SetBrushStyle(BrushStyle::Solid);
                     c.SetBrushColor(brush);
+                    if (outlined)
+                        c.SetBrushStyle(BrushStyle::Clear);
                     c.Ellipse(a.x, a.y, b.x, b.y);
                 });
                 break;
