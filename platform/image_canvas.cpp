@@ -164,7 +164,7 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     const int height = InnerExtent(y1, y2);
     if (width < 0 || height < 0)
         return;
-    if (brushStyle_ == BrushStyle::Clear && RowWork::IsRowWorkEllipse(width, height)) {
+    if (brushStyle_ == BrushStyle::Clear && RowWork::IsRowWorkEllipse(x1, y1, width, height)) {
         rowWork_.EllipseOutline(x1, y1, width, height, ToQRgb(pen_));
         return;
     }

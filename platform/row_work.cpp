@@ -12,7 +12,7 @@ namespace {
 constexpr int kHatchPeriod = 8;
 
 // Beyond this the raster engine strokes an ellipse as a path, with other pixels.
-constexpr int kEllipseLimit = 32767;
+constexpr std::int64_t kCoordinateLimit = 32767;
 
 // A colour whose four bytes are the same, as white is, is filled by the library's memset, which
 // runs at the speed of memory; a loop storing one pixel at a time takes about twice as long.
@@ -110,8 +110,11 @@ void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
     pieces_.emplace_back(std::move(hatch));
 }
 
-bool RowWork::IsRowWorkEllipse(int width, int height) {
-    return width > 0 && height > 0 && std::max(width, height) < kEllipseLimit;
+bool RowWork::IsRowWorkEllipse(int x, int y, int width, int height) {
+    const auto within = [](std::int64_t from, std::int64_t extent) {
+        return extent > 0 && from > -kCoordinateLimit && from + extent < kCoordinateLimit;
+    };
+    return within(x, width) && within(y, height);
 }
 
 // The midpoint rule: from the top and bottom towards the sides, each step yields a run of

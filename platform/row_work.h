@@ -28,9 +28,9 @@ public:
     // Every pixel of the hatch whose centre lies inside the polygon by the alternate rule.
     void Hatch(std::span<const TPoint> polygon, QRgb colour);
     // The outline of the ellipse in the rectangle, by the midpoint rule of the raster engine,
-    // which draws a one-pixel outline of an ellipse of fewer than kEllipseLimit pixels across
-    // so; larger or empty rectangles are not row work.
-    static bool IsRowWorkEllipse(int width, int height);
+    // which draws one-pixel outlines so where every coordinate stays within 16 bits; other
+    // and empty rectangles are not row work.
+    static bool IsRowWorkEllipse(int x, int y, int width, int height);
     void EllipseOutline(int x, int y, int width, int height, QRgb colour);
 
     std::size_t Size() const { return pieces_.size(); }
