@@ -36,9 +36,10 @@ int InnerExtent(std::int32_t from, std::int32_t to) {
 class TextCache {
 public:
     const QStaticText& Layout(std::string_view text) {
-        const QString key = Key(text);
+        const QString key = ToQString(text);
         auto found = layouts_.find(key);
         if (found == layouts_.end()) {
+            MakeRoom();
             QStaticText layout(key);
             layout.setTextFormat(Qt::PlainText);
             layout.prepare(QTransform(), FrameFont());
@@ -48,10 +49,12 @@ public:
     }
 
     int Width(std::string_view text) {
-        const QString key = Key(text);
+        const QString key = ToQString(text);
         auto found = widths_.find(key);
-        if (found == widths_.end())
+        if (found == widths_.end()) {
+            MakeRoom();
             found = widths_.insert(key, QFontMetrics(FrameFont()).horizontalAdvance(key));
+        }
         return *found;
     }
 
@@ -63,10 +66,9 @@ public:
 private:
     static constexpr qsizetype kMaxTexts = 64;
 
-    QString Key(std::string_view text) {
-        if (layouts_.size() > kMaxTexts || widths_.size() > kMaxTexts)
+    void MakeRoom() {
+        if (layouts_.size() >= kMaxTexts || widths_.size() >= kMaxTexts)
             Clear();
-        return ToQString(text);
     }
 
     QHash<QString, QStaticText> layouts_;

@@ -17,9 +17,9 @@ QFont FrameFont();
 // A canvas over a QImage that keeps the Windows drawing conventions, without antialiasing of
 // shapes, so that every pixel of a line, ellipse or polygon has exactly the colour asked for.
 //
-// Clearing, horizontal and vertical lines and hatches are held back and done together in one
-// pass down the image when anything else is drawn, or when the canvas ends; the pixels are
-// those of doing every call at once, in its order.
+// Clearing, horizontal and vertical lines, hatches and outlined ellipses are held back and
+// done together in one pass down the image when anything else is drawn, or when the canvas
+// ends; the pixels are those of doing every call at once, in its order.
 class ImageCanvas final : public Canvas {
 public:
     // The image must be of Format_RGB32 and not null; it must outlive the canvas. With a

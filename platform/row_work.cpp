@@ -40,19 +40,19 @@ void RowWork::Clear(QRgb colour) {
 
 void RowWork::AxisLine(TPoint from, TPoint to, QRgb colour) {
     const int width = size_.width(), height = size_.height();
+    std::vector<Span> spans;
     if (from.y == to.y) {
-        if (from.y < 0 || from.y >= height)
-            return;
         const auto [left, right] = std::minmax(from.x, to.x);
-        pieces_.emplace_back(
-            HorizontalLine { from.y, Clamp(left, 0, width), Clamp(right, 0, width), colour });
-    } else {
-        if (from.x < 0 || from.x >= width)
-            return;
+        const int clippedLeft = Clamp(left, 0, width), clippedRight = Clamp(right, 0, width);
+        if (from.y >= 0 && from.y < height && clippedLeft < clippedRight)
+            spans.push_back({ from.y, clippedLeft, clippedRight });
+    } else if (from.x >= 0 && from.x < width) {
         const auto [top, bottom] = std::minmax(from.y, to.y);
-        pieces_.emplace_back(
-            VerticalLine { from.x, Clamp(top, 0, height), Clamp(bottom, 0, height), colour });
+        for (int y = Clamp(top, 0, height); y < Clamp(bottom, 0, height); ++y)
+            spans.push_back({ y, from.x, from.x + 1 });
     }
+    if (!spans.empty())
+        pieces_.emplace_back(Bucket(spans, colour));
 }
 
 // Each edge yields its crossings with the rows of pixel centres it spans, bucketed by row, so
@@ -177,7 +177,7 @@ void RowWork::EllipseOutline(int left, int top, int width, int height, QRgb colo
         pieces_.emplace_back(Bucket(spans, colour));
 }
 
-RowWork::RowRanges RowWork::Bucket(std::vector<Span>& spans, QRgb colour) {
+RowWork::RowRanges RowWork::Bucket(const std::vector<Span>& spans, QRgb colour) {
     const auto [lowest, highest] = std::minmax_element(
         spans.begin(), spans.end(), [](const Span& p, const Span& q) { return p.y < q.y; });
     RowRanges rows { lowest->y, {}, {}, colour, false };
@@ -220,12 +220,6 @@ void RowWork::ApplyToRow(const Piece& piece, QRgb* row, int y, int left, int rig
     };
     if (const auto* fill = std::get_if<Fill>(&piece)) {
         FillPixels(row + left, right - left, fill->colour);
-    } else if (const auto* line = std::get_if<HorizontalLine>(&piece)) {
-        if (y == line->y)
-            fillRange(line->left, line->right, line->colour);
-    } else if (const auto* line = std::get_if<VerticalLine>(&piece)) {
-        if (y >= line->top && y < line->bottom && line->x >= left && line->x < right)
-            row[line->x] = line->colour;
     } else if (const auto* rows = std::get_if<RowRanges>(&piece)) {
         const int index = y - rows->top;
         if (index < 0 || index + 1 >= static_cast<int>(rows->rowStart.size()))

@@ -45,14 +45,6 @@ private:
     struct Fill {
         QRgb colour;
     };
-    struct HorizontalLine {
-        int y, left, right;
-        QRgb colour;
-    };
-    struct VerticalLine {
-        int x, top, bottom;
-        QRgb colour;
-    };
     // Per row from `top`, column ranges [from, to): every pixel of them, or with a period of 8
     // those on the hatch's lines.
     struct RowRanges {
@@ -62,12 +54,12 @@ private:
         QRgb colour;
         bool hatched;
     };
-    using Piece = std::variant<Fill, HorizontalLine, VerticalLine, RowRanges>;
+    using Piece = std::variant<Fill, RowRanges>;
     struct Span {
         int y, from, to;
     };
 
-    static RowRanges Bucket(std::vector<Span>& spans, QRgb colour);
+    static RowRanges Bucket(const std::vector<Span>& spans, QRgb colour);
 
     static void ApplyToRow(const Piece& piece, QRgb* row, int y, int left, int right);
 
