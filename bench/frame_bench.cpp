@@ -1,6 +1,7 @@
 // The cost of one frame against its floor, side by side in one run: the floor makes, clears
-// and presents an image of the drawing area's size; the frame is Paintbox1P's whole work in
-// the real window (orbit, painter, sectors, copy). Each iteration runs one of each, so both
+// and presents (copies) an image of the drawing area's size; the frame is Paintbox1P's whole
+// work in the real window (orbit, painter, sectors, and showing it, which draws straight into
+// the window's buffer). Each iteration runs one of each, so both
 // see the same state of the machine, and the ratio of their mean times is reported. The
 // second-law view runs with both sectors full, 50 points each, as half a second of ticks
 // leaves them.

@@ -2,34 +2,64 @@
 
 #include <QImage>
 #include <QWidget>
+#include <exception>
+#include <functional>
+#include <optional>
 
-// The drawing area. It shows the last frame handed to it and asks for a new frame whenever the
-// window system wants it painted (shown, resized, uncovered).
+// The drawing area. It draws a frame when asked to and shows it at once, and asks for a new
+// frame whenever the window system wants it painted (shown, resized, uncovered).
 class TPaintBox : public QWidget {
     Q_OBJECT
 
 public:
+    // Draws the whole frame into an RGB32 image of the area's size whose content is left
+    // over; it may throw, and where it throws before drawing anything the area shows what it
+    // showed before.
+    using Drawing = std::function<void(QImage&)>;
+
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    // Shows a finished frame at once, with its top-left corner at the area's (0, 0).
+    // Draws a frame and shows it at once. Where the area is painted straight into the
+    // window's buffer, the frame is drawn there, so that showing it copies nothing; else it
+    // is drawn into an image of the box's own. False where no image could be had (no memory
+    // for one this large).
+    bool Show(const Drawing& draw);
+    // Shows an image drawn elsewhere at once, with its top-left corner at the area's (0, 0).
     void Present(const QImage& frame);
-    const QImage& Frame() const { return frame_; }
-    // An RGB32 image of this size to draw the next frame into: the one shown before the
-    // current frame where it fits, so that frames reuse their memory rather than fault in
-    // fresh pages every 10 ms. Its content is left over; the caller clears it.
-    QImage TakeSpareImage(QSize size);
+    // A copy of the frame the area shows; null before the first.
+    QImage Frame() const;
 
 signals:
-    // The window system asks for the area to be painted; a handler draws a frame and hands it
-    // to Present() before returning.
+    // The window system asks for the area to be painted; a handler calls Show() before
+    // returning.
     void NeedsPaint();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QImage frame_;
-    QImage spare_;
-    bool presenting_ = false; // a repaint of ours shows frame_ and asks for nothing
-    bool inSystemPaint_ = false; // a frame presented now is shown by the paint under way
+    // Where the area lies in the window's buffer, if this paint goes straight to a buffer
+    // the frames can be drawn into (32-bit RGB, one pixel per pixel).
+    std::optional<QRect> BufferRect() const;
+    // The area's part of that buffer where this paint also covers the whole area, else a
+    // null image.
+    QImage BufferArea(const QPaintEvent& event);
+    // Draws during a paint: into the buffer where it can, else into own_. False where no
+    // image could be had.
+    bool DrawInPaint(const Drawing& draw, const QPaintEvent& event);
+    bool DrawIntoOwnImage(const Drawing& draw);
+    QImage TakeSpareImage();
+
+    QImage own_; // the last frame drawn into an image of the box's own
+    QImage spare_; // the one before it, whose memory the next such frame reuses
+    // The last frame was drawn into the window's buffer and is still there, in this rect of it.
+    bool inBuffer_ = false;
+    QRect bufferArea_;
+
+    bool presenting_ = false; // a Present() under way: the paint shows own_
+    const Drawing* drawing_ = nullptr; // a Show() under way, drawn by the paint it asks for
+    bool drawnInPaint_ = false;
+    std::exception_ptr failure_; // a failed drawing, thrown on once the paint has ended
+    const QPaintEvent* systemPaint_ = nullptr; // the system's paint under way
 };

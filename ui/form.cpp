@@ -140,15 +140,13 @@ void TForm1::Paintbox1P() {
     if (inputs.width <= 0 || inputs.height <= 0)
         return;
     try {
-        QImage image = PaintBox1->TakeSpareImage({ inputs.width, inputs.height });
-        if (image.isNull())
-            return; // the system has no memory for an image this large
-        {
+        const bool shown = PaintBox1->Show([&](QImage& image) {
             ImageCanvas canvas(image, kFrameBackground);
             DrawFrame(canvas, inputs, sectors_, counter_);
-        }
-        PaintBox1->Present(image);
-        errors_.FrameSucceeded();
+        });
+        if (shown)
+            errors_.FrameSucceeded();
+        // else the system has no memory for an image this large
     } catch (const Failure& failure) {
         // The failure depends on the eccentricities only, so a failure repeated by the next
         // tick or repaint is the same one.

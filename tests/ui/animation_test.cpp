@@ -45,18 +45,19 @@ TEST_F(FormTest, TwoClicksLeaveTheTimerStopped) {
 }
 
 TEST_F(FormTest, RunningTimerDrawsEachNewAngleWithinItsTick) {
-    std::vector<std::pair<QString, qint64>> afterTicks;
+    std::vector<std::pair<QString, QImage>> afterTicks;
     // Connected after the window's own handler, so it sees what the tick left behind.
     QObject::connect(form->Timer1, &TTimer::Tick, form.get(),
-        [&] { afterTicks.emplace_back(Text(form->SpinEdit3), Shown().cacheKey()); });
+        [&] { afterTicks.emplace_back(Text(form->SpinEdit3), Shown()); });
     form->Button1Click();
     const bool ticked = QTest::qWaitFor([&] { return afterTicks.size() >= 20; }, 5000);
     form->Button1Click();
     ASSERT_TRUE(ticked);
     for (std::size_t i = 1; i < afterTicks.size(); ++i) {
-        EXPECT_EQ(afterTicks[i].first.toInt(), afterTicks[i - 1].first.toInt() + 1);
-        EXPECT_NE(afterTicks[i].second, afterTicks[i - 1].second)
-            << "tick " << i << " drew no frame";
+        const int angle = afterTicks[i].first.toInt();
+        EXPECT_EQ(angle, afterTicks[i - 1].first.toInt() + 1);
+        EXPECT_EQ(afterTicks[i].second, ExpectedFrame(60, 60, angle))
+            << "tick " << i << " did not show its angle";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/spin_edit.h"
 #include "ui/form.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -40,7 +41,14 @@ protected:
         return image;
     }
 
-    const QImage& Shown() const { return form->PaintBox1->Frame(); }
+    QImage Shown() const { return form->PaintBox1->Frame(); }
+    // Marks the top-left pixel of the shown frame in the window's buffer, where only a new
+    // frame overwrites it.
+    void MarkShownFrame() { WindowBuffer().setPixelColor(0, 0, Qt::magenta); }
+    bool MarkStillShown() const { return WindowBuffer().pixelColor(0, 0) == QColor(Qt::magenta); }
+    QImage& WindowBuffer() const {
+        return *static_cast<QImage*>(form->backingStore()->paintDevice());
+    }
     static QString Text(const TSpinEdit* edit) { return edit->Editor()->text(); }
 
     FakeErrorBox errorBox;

@@ -121,9 +121,9 @@ TEST_F(FormTest, UpAtTheMaximumDrawsNothing) {
     counter.now += 10;
     form->SpinEdit3->SetValue(21);
     ASSERT_EQ(form->Sectors().Sector1Count, 1);
-    const QImage before = Shown();
+    MarkShownFrame();
     QTest::keyClick(form->SpinEdit1->Editor(), Qt::Key_Up);
-    EXPECT_EQ(Shown().cacheKey(), before.cacheKey());
+    EXPECT_TRUE(MarkStillShown());
     EXPECT_EQ(form->Sectors().Sector1Count, 1);
 }
 
