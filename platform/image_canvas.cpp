@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,14 @@ int InnerExtent(std::int32_t from, std::int32_t to) {
     return static_cast<int>(std::clamp<std::int64_t>(extent, -1, std::numeric_limits<int>::max()));
 }
 
+// The frame's font: "Verdana" at the drawing library's default of 8 points, which is 11 pixels
+// at 96 dots per inch. Where Verdana is missing, the font system picks its substitute.
+QFont FrameFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(11);
+    return font;
+}
+
 // A frame draws the same few words in the same font every 10 ms, and laying out a text costs
 // more than drawing its glyphs, so each text's layout and width are kept. A program that drew
 // ever new texts would drop them all now and then.
@@ -42,7 +51,7 @@ public:
             MakeRoom();
             QStaticText layout(key);
             layout.setTextFormat(Qt::PlainText);
-            layout.prepare(QTransform(), FrameFont());
+            layout.prepare(QTransform(), Font());
             found = layouts_.insert(key, layout);
         }
         return *found;
@@ -53,14 +62,26 @@ public:
         auto found = widths_.find(key);
         if (found == widths_.end()) {
             MakeRoom();
-            found = widths_.insert(key, QFontMetrics(FrameFont()).horizontalAdvance(key));
+            found = widths_.insert(key, QFontMetrics(Font()).horizontalAdvance(key));
         }
         return *found;
+    }
+
+    // Made once: making a font parses its family list.
+    const QFont& Font() {
+        if (!font_)
+            font_ = FrameFont();
+        return *font_;
     }
 
     void Clear() {
         layouts_.clear();
         widths_.clear();
+    }
+
+    void Release() {
+        Clear();
+        font_.reset();
     }
 
 private:
@@ -73,12 +94,14 @@ private:
 
     QHash<QString, QStaticText> layouts_;
     QHash<QString, int> widths_;
+    std::optional<QFont> font_;
 };
 
 TextCache& FrameTexts() {
     static TextCache cache = [] {
-        // The layouts hold the font system's engines, which end with the application object.
-        qAddPostRoutine([] { FrameTexts().Clear(); });
+        // The font and the layouts hold the font system's engines, which end with the
+        // application object.
+        qAddPostRoutine([] { FrameTexts().Release(); });
         return TextCache();
     }();
     return cache;
@@ -86,19 +109,13 @@ TextCache& FrameTexts() {
 
 } // namespace
 
-QFont FrameFont() {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
-    return font;
-}
-
 ImageCanvas::ImageCanvas(QImage& image, std::optional<Rgb> background)
     : image_(image)
     , painter_(&image)
     , rowWork_(image.size())
     , uncaughtAtStart_(std::uncaught_exceptions()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setFont(FrameFont());
+    painter_.setFont(FrameTexts().Font());
     UsePen(pen_);
     UseBrush();
     if (background)

@@ -3,16 +3,11 @@
 #include "platform/canvas.h"
 #include "platform/row_work.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <cstddef>
 #include <optional>
 #include <vector>
-
-// The frame's font: "Verdana" at the drawing library's default of 8 points, which is 11 pixels
-// at 96 dots per inch. Where Verdana is missing, the font system picks its substitute.
-QFont FrameFont();
 
 // A canvas over a QImage that keeps the Windows drawing conventions, without antialiasing of
 // shapes, so that every pixel of a line, ellipse or polygon has exactly the colour asked for.

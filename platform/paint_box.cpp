@@ -78,20 +78,25 @@ std::optional<QRect> TPaintBox::BufferRect() const {
     return area;
 }
 
-QImage TPaintBox::BufferArea(const QPaintEvent& event) {
+QImage* TPaintBox::BufferArea(const QPaintEvent& event) {
     // Elsewhere in the buffer the window system may still be reading the last frame.
     if (!(QRegion(rect()) - event.region()).isEmpty())
-        return {};
+        return nullptr;
     const std::optional<QRect> area = BufferRect();
     if (!area)
-        return {};
+        return nullptr;
     bufferArea_ = *area;
-    return AreaOf(*static_cast<const QImage*>(backingStore()->paintDevice()), *area);
+    QImage view = AreaOf(*static_cast<const QImage*>(backingStore()->paintDevice()), *area);
+    // The same view from frame to frame keeps its painting engine, which is costly to make.
+    if (view.constBits() != bufferView_.constBits() || view.size() != bufferView_.size()
+        || view.bytesPerLine() != bufferView_.bytesPerLine())
+        bufferView_ = std::move(view);
+    return &bufferView_;
 }
 
 bool TPaintBox::DrawInPaint(const Drawing& draw, const QPaintEvent& event) {
-    if (QImage area = BufferArea(event); !area.isNull()) {
-        draw(area);
+    if (QImage* area = BufferArea(event)) {
+        draw(*area);
         inBuffer_ = true;
         // Images of the box's own are of no more use while frames go to the buffer.
         own_ = QImage();

@@ -42,9 +42,9 @@ private:
     // Where the area lies in the window's buffer, if this paint goes straight to a buffer
     // the frames can be drawn into (32-bit RGB, one pixel per pixel).
     std::optional<QRect> BufferRect() const;
-    // The area's part of that buffer where this paint also covers the whole area, else a
-    // null image.
-    QImage BufferArea(const QPaintEvent& event);
+    // An image over the area's part of that buffer where this paint also covers the whole
+    // area, else null. It is the only image over that memory, so painting never detaches it.
+    QImage* BufferArea(const QPaintEvent& event);
     // Draws during a paint: into the buffer where it can, else into own_. False where no
     // image could be had.
     bool DrawInPaint(const Drawing& draw, const QPaintEvent& event);
@@ -56,6 +56,7 @@ private:
     // The last frame was drawn into the window's buffer and is still there, in this rect of it.
     bool inBuffer_ = false;
     QRect bufferArea_;
+    QImage bufferView_;
 
     bool presenting_ = false; // a Present() under way: the paint shows own_
     const Drawing* drawing_ = nullptr; // a Show() under way, drawn by the paint it asks for
