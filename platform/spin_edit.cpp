@@ -3,6 +3,7 @@
 #include "platform/integer_text.h"
 
 #include <QFocusEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -39,6 +40,11 @@ TSpinEdit::TSpinEdit(
     , down_(MakeStepButton(Qt::DownArrow, this)) {
     setFocusProxy(editor_);
     editor_->installEventFilter(this);
+    // The text is set anew every 10 ms while the animation runs. Its digits need no shaping,
+    // and passing them to the shaper each time cost more than drawing them.
+    QFont font;
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    editor_->setFont(font);
     SetValue(value);
 
     connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::Changed);

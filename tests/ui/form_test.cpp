@@ -24,6 +24,16 @@ TEST_F(FormTest, StartsWithTheDesignTimeValues) {
     EXPECT_EQ(Shown(), ExpectedFrame(60, 60, 60));
 }
 
+// The spin edits' texts skip the shaper, yet keep the window's font.
+TEST_F(FormTest, SpinEditsShowTheWindowsFont) {
+    for (const TSpinEdit* edit : { form->SpinEdit1, form->SpinEdit2, form->SpinEdit3 }) {
+        const QFont font = edit->Editor()->font();
+        EXPECT_EQ(font.family(), form->font().family());
+        EXPECT_EQ(font.pixelSize(), form->font().pixelSize());
+        EXPECT_EQ(font.pixelSize(), 13);
+    }
+}
+
 TEST_F(FormTest, BuildingTheWindowDrawsNoFrame) {
     TForm1 hidden({ errorBox, counter });
     EXPECT_TRUE(hidden.PaintBox1->Frame().isNull());
