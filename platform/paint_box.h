@@ -21,8 +21,8 @@ public:
 
     // Draws a frame and shows it at once. Where the area is painted straight into the
     // window's buffer, the frame is drawn there, so that showing it copies nothing; else it
-    // is drawn into an image of the box's own. False where no image could be had (no memory
-    // for one this large).
+    // is drawn into an image of the box's own. What the drawing throws reaches the caller.
+    // False where no image could be had (no memory for one this large).
     bool Show(const Drawing& draw);
     // Shows an image drawn elsewhere at once, with its top-left corner at the area's (0, 0).
     void Present(const QImage& frame);
@@ -31,7 +31,7 @@ public:
 
 signals:
     // The window system asks for the area to be painted; a handler calls Show() before
-    // returning.
+    // returning, and lets nothing it throws out into Qt's painting.
     void NeedsPaint();
 
 protected:

@@ -204,36 +204,38 @@ void RowWork::Apply(QImage& image, std::size_t first, Area area) const {
         return;
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
-    for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+    for (int bandTop = top; bandTop < bottom; bandTop += kBandRows) {
+        const int bandBottom = std::min(bandTop + kBandRows, bottom);
         for (std::size_t i = first; i < pieces_.size(); ++i)
-            ApplyToRow(pieces_[i], row, y, left, right);
+            ApplyToRows(pieces_[i], bits, bytesPerLine, { left, bandTop, right, bandBottom });
     }
 }
 
-void RowWork::ApplyToRow(const Piece& piece, QRgb* row, int y, int left, int right) {
-    const auto fillRange = [&](int from, int to, QRgb colour) {
-        from = std::max(from, left);
-        to = std::min(to, right);
-        if (from < to)
-            FillPixels(row + from, to - from, colour);
-    };
+void RowWork::ApplyToRows(const Piece& piece, uchar* bits, qsizetype bytesPerLine, Area band) {
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); };
     if (const auto* fill = std::get_if<Fill>(&piece)) {
-        FillPixels(row + left, right - left, fill->colour);
-    } else if (const auto* rows = std::get_if<RowRanges>(&piece)) {
-        const int index = y - rows->top;
-        if (index < 0 || index + 1 >= static_cast<int>(rows->rowStart.size()))
-            return;
-        for (int i = rows->rowStart[index]; i < rows->rowStart[index + 1]; i += 2) {
-            if (!rows->hatched) {
-                fillRange(rows->ranges[i], rows->ranges[i + 1], rows->colour);
+        for (int y = band.top; y < band.bottom; ++y)
+            FillPixels(row(y) + band.left, band.right - band.left, fill->colour);
+        return;
+    }
+    const auto& rows = std::get<RowRanges>(piece);
+    const int rowCount = static_cast<int>(rows.rowStart.size()) - 1;
+    const int top = std::max(band.top, rows.top);
+    const int bottom = std::min(band.bottom, rows.top + rowCount);
+    for (int y = top; y < bottom; ++y) {
+        QRgb* const pixels = row(y);
+        const int index = y - rows.top;
+        for (int i = rows.rowStart[index]; i < rows.rowStart[index + 1]; i += 2) {
+            const int from = std::max(rows.ranges[i], band.left);
+            const int to = std::min(rows.ranges[i + 1], band.right);
+            if (!rows.hatched) {
+                if (from < to)
+                    FillPixels(pixels + from, to - from, rows.colour);
                 continue;
             }
-            const int from = std::max(rows->ranges[i], left);
-            const int to = std::min(rows->ranges[i + 1], right);
             const int phase = ((-(from + y)) % kHatchPeriod + kHatchPeriod) % kHatchPeriod;
             for (int x = from + phase; x < to; x += kHatchPeriod)
-                row[x] = rows->colour;
+                pixels[x] = rows.colour;
         }
     }
 }

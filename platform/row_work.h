@@ -10,8 +10,9 @@
 
 // Drawing in which every row of the image can be done on its own: clearing the image,
 // horizontal and vertical lines, and hatches. It is collected and then done in one pass down
-// the image, each row taking all its pieces in the order they were asked for, so that a large
-// frame's rows are written while they are in the cache rather than once for every shape.
+// the image, each band of a few rows taking all its pieces in the order they were asked for,
+// so that a large frame's rows are written while they are in the cache rather than once for
+// every shape.
 class RowWork {
 public:
     // Columns [left, right) of rows [top, bottom), clipped to the image.
@@ -61,7 +62,10 @@ private:
 
     static RowRanges Bucket(const std::vector<Span>& spans, QRgb colour);
 
-    static void ApplyToRow(const Piece& piece, QRgb* row, int y, int left, int right);
+    // Rows enough to stay in the cache while every piece is done on them in turn, so that
+    // each piece is looked up once a band rather than once a row.
+    static constexpr int kBandRows = 16;
+    static void ApplyToRows(const Piece& piece, uchar* bits, qsizetype bytesPerLine, Area band);
 
     QSize size_;
     std::vector<Piece> pieces_;
