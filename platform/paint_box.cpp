@@ -32,14 +32,9 @@ bool TPaintBox::Show(const Drawing& draw) {
     drawing_ = nullptr;
     if (failure_)
         std::rethrow_exception(std::exchange(failure_, nullptr));
-    if (drawnInPaint_)
-        return true;
-    // No paint happened now (the window is hidden, minimised or not yet mapped): the frame is
-    // drawn all the same, for a caller whose drawing does more than draw.
-    if (!DrawIntoOwnImage(draw))
-        return false;
-    inBuffer_ = false;
-    return true;
+    // Where no paint happened now (the window is hidden, minimised or not yet mapped), the
+    // frame is drawn all the same, for a caller whose drawing does more than draw.
+    return drawnInPaint_ || DrawIntoOwnImage(draw);
 }
 
 void TPaintBox::Present(const QImage& frame) {
@@ -103,10 +98,7 @@ bool TPaintBox::DrawInPaint(const Drawing& draw, const QPaintEvent& event) {
         spare_ = QImage();
         return true;
     }
-    if (!DrawIntoOwnImage(draw))
-        return false;
-    inBuffer_ = false;
-    return true;
+    return DrawIntoOwnImage(draw);
 }
 
 bool TPaintBox::DrawIntoOwnImage(const Drawing& draw) {
@@ -115,6 +107,7 @@ bool TPaintBox::DrawIntoOwnImage(const Drawing& draw) {
         return false;
     draw(image);
     spare_ = std::exchange(own_, std::move(image));
+    inBuffer_ = false;
     return true;
 }
 
