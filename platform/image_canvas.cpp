@@ -1,6 +1,7 @@
 #include "platform/image_canvas.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPolygon>
