@@ -35,7 +35,6 @@ public:
     void EllipseOutline(int x, int y, int width, int height, QRgb colour);
 
     std::size_t Size() const { return pieces_.size(); }
-    bool Empty() const { return pieces_.empty(); }
     Area WholeImage() const { return { 0, 0, size_.width(), size_.height() }; }
 
     // Does the pieces from `first` on, within the area, in the image they were collected for.
