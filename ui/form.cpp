@@ -1,9 +1,9 @@
 #include "ui/form.h"
 
 #include "orbit/failure.h"
-#include "platform/image_canvas.h"
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
+#include "raster/display_list.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -58,6 +58,7 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     , PaintBox1(new TPaintBox(this))
     , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
     , counter_(services.counter)
+    , frames_(kFrameBackground)
     , errors_(services.errorBox) {
     setWindowTitle(QStringLiteral("Keplersche Gesetze"));
     QFont font(QStringLiteral("Verdana"));
@@ -140,9 +141,10 @@ void TForm1::Paintbox1P() {
     if (inputs.width <= 0 || inputs.height <= 0)
         return;
     try {
-        const bool shown = PaintBox1->Show([&](QImage& image) {
-            ImageCanvas canvas(image, kFrameBackground);
-            DrawFrame(canvas, inputs, sectors_, counter_);
+        DisplayList frame;
+        DrawFrame(frame, inputs, sectors_, counter_);
+        const bool shown = PaintBox1->Show([&](QImage& image, bool holdsLast) {
+            return frames_.Draw(std::move(frame), image, holdsLast);
         });
         if (shown)
             errors_.FrameSucceeded();

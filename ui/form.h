@@ -4,6 +4,7 @@
 #include "platform/error_box.h"
 #include "platform/performance_counter.h"
 #include "platform/timer.h"
+#include "raster/frame_updater.h"
 #include "render/frame.h"
 #include "render/sector_state.h"
 #include "render/sectors.h"
@@ -73,5 +74,6 @@ private:
 
     SectorState sectors_;
     const PerformanceCounter& counter_;
+    FrameUpdater frames_; // the calls of the frame on screen
     ErrorReport errors_;
 };

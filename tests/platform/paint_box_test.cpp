@@ -9,11 +9,18 @@
 namespace {
 
 TPaintBox::Drawing Fill(QColor colour) {
-    return [colour](QImage& image) { image.fill(colour); };
+    return [colour](QImage& image, bool) {
+        image.fill(colour);
+        return QRegion(image.rect());
+    };
 }
 
-const QImage& WindowBuffer(const QWidget& widget) {
-    return *static_cast<const QImage*>(widget.backingStore()->paintDevice());
+TPaintBox::Drawing Failing() {
+    return [](QImage&, bool) -> QRegion { throw std::runtime_error("no frame"); };
+}
+
+QImage& WindowBuffer(const QWidget& widget) {
+    return *static_cast<QImage*>(widget.backingStore()->paintDevice());
 }
 
 class ShownBox : public testing::Test {
@@ -43,20 +50,29 @@ TEST(PaintBox, SystemPaintAsksForOneFrameAndShowsIt) {
     EXPECT_EQ(box.grab().toImage().pixelColor(20, 15), QColor(Qt::red)) << "drawn for the grab";
 }
 
-// A frame drawn outside a paint is drawn straight into the window's buffer and shown at once,
-// without asking for another frame.
-TEST_F(ShownBox, ShowDrawsIntoTheWindowBufferAtOnce) {
+// A frame is drawn over the last one in the box's own image, and only the pixels the drawing
+// says it changed are shown.
+TEST_F(ShownBox, ShowShowsWhatTheDrawingChanged) {
+    box.Show(Fill(Qt::blue));
     QSignalSpy asked(&box, &TPaintBox::NeedsPaint);
-    const uchar* drawnAt = nullptr;
-    EXPECT_TRUE(box.Show([&](QImage& image) {
-        drawnAt = image.constBits();
-        EXPECT_EQ(image.size(), box.size());
-        image.fill(Qt::blue);
+    bool heldLast = false;
+    EXPECT_TRUE(box.Show([&](QImage& image, bool holdsLast) {
+        heldLast = holdsLast;
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
+        image.setPixelColor(30, 20, Qt::green); // said to be unchanged, so not shown
+        const QRect changed(5, 5, 4, 3);
+        for (int y = changed.top(); y <= changed.bottom(); ++y)
+            for (int x = changed.left(); x <= changed.right(); ++x)
+                image.setPixelColor(x, y, Qt::red);
+        return QRegion(changed);
     }));
+    EXPECT_TRUE(heldLast);
     EXPECT_EQ(asked.count(), 0);
-    EXPECT_EQ(drawnAt, WindowBuffer(box).constBits());
-    EXPECT_EQ(WindowBuffer(box).pixelColor(39, 29), QColor(Qt::blue));
-    EXPECT_EQ(box.Frame(), WindowBuffer(box));
+    EXPECT_EQ(WindowBuffer(box).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(WindowBuffer(box).pixelColor(8, 7), QColor(Qt::red));
+    EXPECT_EQ(WindowBuffer(box).pixelColor(9, 7), QColor(Qt::blue));
+    EXPECT_EQ(WindowBuffer(box).pixelColor(30, 20), QColor(Qt::blue));
+    EXPECT_EQ(box.Frame().pixelColor(30, 20), QColor(Qt::green));
 }
 
 // Inside a window the area is drawn where it lies in the window's buffer, and nowhere else.
@@ -75,20 +91,32 @@ TEST(PaintBox, ShowDrawsOnlyTheAreasPartOfTheBuffer) {
         EXPECT_NE(buffer.pixelColor(outside), QColor(Qt::green))
             << outside.x() << "," << outside.y();
     EXPECT_EQ(box.Frame().size(), QSize(40, 30));
-    EXPECT_EQ(box.Frame().pixelColor(0, 0), QColor(Qt::green));
 }
 
-// A drawing that fails reaches the caller once Qt's painting has ended, and the area keeps
-// the frame it showed.
+// A drawing that fails reaches the caller, and the area keeps the frame it showed.
 TEST_F(ShownBox, FailedDrawingLeavesTheFrameShown) {
     box.Show(Fill(Qt::blue));
     const QImage before = box.Frame();
-    EXPECT_THROW(
-        box.Show([](QImage&) { throw std::runtime_error("no frame"); }), std::runtime_error);
+    EXPECT_THROW(box.Show(Failing()), std::runtime_error);
     EXPECT_EQ(box.Frame(), before);
     EXPECT_EQ(WindowBuffer(box).pixelColor(5, 5), QColor(Qt::blue));
     box.Show(Fill(Qt::red)); // painting goes on
     EXPECT_EQ(WindowBuffer(box).pixelColor(5, 5), QColor(Qt::red));
+}
+
+// A window system may hand over a buffer that has lost the last frame (Wayland's is cleared
+// to transparent before each paint): a repaint whose frame fails still shows the last one.
+TEST_F(ShownBox, RepaintWithoutANewFrameShowsTheLastOneWhateverTheBufferHeld) {
+    box.Show(Fill(Qt::blue));
+    QObject::connect(&box, &TPaintBox::NeedsPaint, [&] {
+        try {
+            box.Show(Failing());
+        } catch (const std::runtime_error&) { }
+    });
+    WindowBuffer(box).fill(Qt::transparent);
+    box.repaint();
+    EXPECT_EQ(WindowBuffer(box).pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(WindowBuffer(box).pixelColor(39, 29), QColor(Qt::blue));
 }
 
 // After a resize whose first frame fails, the area shows the last frame where it reaches
@@ -97,7 +125,7 @@ TEST_F(ShownBox, FrameFailingAfterAResizeLeavesTheLastOneAndWhite) {
     box.Show(Fill(Qt::blue));
     QObject::connect(&box, &TPaintBox::NeedsPaint, [&] {
         try {
-            box.Show([](QImage&) { throw std::runtime_error("no frame"); });
+            box.Show(Failing());
         } catch (const std::runtime_error&) { }
     });
     box.resize(60, 50);
@@ -109,22 +137,36 @@ TEST_F(ShownBox, FrameFailingAfterAResizeLeavesTheLastOneAndWhite) {
     EXPECT_EQ(box.Frame().size(), QSize(40, 30));
 }
 
-// A hidden box is not painted, but each frame is still drawn, into an image of the box's own
-// whose memory the frame after next reuses.
-TEST(PaintBox, HiddenBoxDrawsIntoItsOwnImages) {
+// A system paint of part of the area draws one frame; what that frame changed beyond the
+// part is shown too, without asking for another frame.
+TEST_F(ShownBox, PartialSystemPaintShowsAllItsFrameChanged) {
+    box.Show(Fill(Qt::blue));
+    int asked = 0;
+    QObject::connect(&box, &TPaintBox::NeedsPaint, [&] {
+        ++asked;
+        box.Show(Fill(Qt::red));
+    });
+    box.update(QRect(0, 0, 10, 10));
+    QTest::qWait(50);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(WindowBuffer(box).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(WindowBuffer(box).pixelColor(39, 29), QColor(Qt::red));
+}
+
+// A hidden box is not painted, but each frame is still drawn, into the box's own image.
+TEST(PaintBox, HiddenBoxStillDrawsEachFrame) {
     TPaintBox box;
     box.resize(40, 30);
-    std::vector<const uchar*> drawnAt;
-    const auto record = [&](QImage& image) {
-        drawnAt.push_back(image.constBits());
-        image.fill(Qt::red);
-    };
     EXPECT_TRUE(box.Frame().isNull());
+    int drawn = 0;
     for (int frame = 0; frame < 3; ++frame)
-        EXPECT_TRUE(box.Show(record));
-    ASSERT_EQ(drawnAt.size(), 3U);
-    EXPECT_NE(drawnAt[1], drawnAt[0]);
-    EXPECT_EQ(drawnAt[2], drawnAt[0]);
+        EXPECT_TRUE(box.Show([&](QImage& image, bool holdsLast) {
+            EXPECT_EQ(holdsLast, frame > 0);
+            ++drawn;
+            image.fill(Qt::red);
+            return QRegion(image.rect());
+        }));
+    EXPECT_EQ(drawn, 3);
     EXPECT_EQ(box.Frame().pixelColor(39, 29), QColor(Qt::red));
 }
 

@@ -1,5 +1,5 @@
 #include "manual_counter.h"
-#include "platform/image_canvas.h"
+#include "raster/image_canvas.h"
 #include "render/frame.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "fake_error_box.h"
 #include "manual_counter.h"
-#include "platform/image_canvas.h"
+#include "raster/image_canvas.h"
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 #include "ui/form.h"

@@ -1,11 +1,8 @@
-#include "platform/image_canvas.h"
+#include "raster/image_canvas.h"
 
-#include <QCoreApplication>
-#include <QFont>
-#include <QFontMetrics>
-#include <QHash>
+#include "raster/frame_text.h"
+
 #include <QPolygon>
-#include <QStaticText>
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -21,91 +18,11 @@ QRgb ToQRgb(Rgb c) {
     return qRgb(c.r, c.g, c.b);
 }
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Qt measures a rectangle's size from its left to its right pixel, the Windows interface to
 // one past it; a width below zero is clamped so that an empty rectangle stays empty.
 int InnerExtent(std::int32_t from, std::int32_t to) {
     const std::int64_t extent = std::int64_t { to } - from - 1;
     return static_cast<int>(std::clamp<std::int64_t>(extent, -1, std::numeric_limits<int>::max()));
-}
-
-// The frame's font: "Verdana" at the drawing library's default of 8 points, which is 11 pixels
-// at 96 dots per inch. Where Verdana is missing, the font system picks its substitute.
-QFont FrameFont() {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
-    return font;
-}
-
-// A frame draws the same few words in the same font every 10 ms, and laying out a text costs
-// more than drawing its glyphs, so each text's layout and width are kept. A program that drew
-// ever new texts would drop them all now and then.
-class TextCache {
-public:
-    const QStaticText& Layout(std::string_view text) {
-        const QString key = ToQString(text);
-        auto found = layouts_.find(key);
-        if (found == layouts_.end()) {
-            MakeRoom();
-            QStaticText layout(key);
-            layout.setTextFormat(Qt::PlainText);
-            layout.prepare(QTransform(), Font());
-            found = layouts_.insert(key, layout);
-        }
-        return *found;
-    }
-
-    int Width(std::string_view text) {
-        const QString key = ToQString(text);
-        auto found = widths_.find(key);
-        if (found == widths_.end()) {
-            MakeRoom();
-            found = widths_.insert(key, QFontMetrics(Font()).horizontalAdvance(key));
-        }
-        return *found;
-    }
-
-    // Made once: making a font parses its family list.
-    const QFont& Font() {
-        if (!font_)
-            font_ = FrameFont();
-        return *font_;
-    }
-
-    void Clear() {
-        layouts_.clear();
-        widths_.clear();
-    }
-
-    void Release() {
-        Clear();
-        font_.reset();
-    }
-
-private:
-    static constexpr qsizetype kMaxTexts = 64;
-
-    void MakeRoom() {
-        if (layouts_.size() >= kMaxTexts || widths_.size() >= kMaxTexts)
-            Clear();
-    }
-
-    QHash<QString, QStaticText> layouts_;
-    QHash<QString, int> widths_;
-    std::optional<QFont> font_;
-};
-
-TextCache& FrameTexts() {
-    static TextCache cache = [] {
-        // The font and the layouts hold the font system's engines, which end with the
-        // application object.
-        qAddPostRoutine([] { FrameTexts().Release(); });
-        return TextCache();
-    }();
-    return cache;
 }
 
 } // namespace
@@ -116,7 +33,7 @@ ImageCanvas::ImageCanvas(QImage& image, std::optional<Rgb> background)
     , rowWork_(image.size())
     , uncaughtAtStart_(std::uncaught_exceptions()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setFont(FrameTexts().Font());
+    painter_.setFont(frame_text::Font());
     UsePen(pen_);
     UseBrush();
     if (background)
@@ -232,12 +149,12 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
 void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     Flush();
     UsePen(font_);
-    painter_.drawStaticText(QPoint(x, y), FrameTexts().Layout(text));
+    painter_.drawStaticText(QPoint(x, y), frame_text::Layout(text));
     UsePen(pen_);
 }
 
 std::int32_t ImageCanvas::TextWidth(std::string_view text) {
-    return FrameTexts().Width(text);
+    return frame_text::Width(text);
 }
 
 void ImageCanvas::UsePen(Rgb colour) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "platform/row_work.h"
+#include "raster/row_work.h"
 
 #include <QImage>
 #include <QPainter>

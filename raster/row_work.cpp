@@ -1,4 +1,4 @@
-#include "platform/row_work.h"
+#include "raster/row_work.h"
 
 #include <algorithm>
 #include <cmath>

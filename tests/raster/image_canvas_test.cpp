@@ -1,4 +1,4 @@
-#include "platform/image_canvas.h"
+#include "raster/image_canvas.h"
 
 #include <QPainter>
 #include <array>

@@ -1,0 +1,99 @@
+#include "raster/frame_text.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <optional>
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct Measured {
+    QStaticText layout;
+    int width = 0;
+    QRect extent;
+};
+
+class TextCache {
+public:
+    const Measured& Find(std::string_view text) {
+        const QString key = ToQString(text);
+        auto found = texts_.find(key);
+        if (found == texts_.end()) {
+            if (texts_.size() >= kMaxTexts)
+                texts_.clear();
+            found = texts_.insert(key, Measure(key));
+        }
+        return *found;
+    }
+
+    // Made once: making a font parses its family list.
+    const QFont& Font() {
+        if (!font_) {
+            font_.emplace(QStringLiteral("Verdana"));
+            font_->setPixelSize(11);
+        }
+        return *font_;
+    }
+
+    // The font and the layouts hold the font system's engines, which end with the
+    // application object.
+    void Release() {
+        texts_.clear();
+        font_.reset();
+    }
+
+private:
+    static constexpr qsizetype kMaxTexts = 64;
+
+    Measured Measure(const QString& text) {
+        Measured measured;
+        measured.layout.setText(text);
+        measured.layout.setTextFormat(Qt::PlainText);
+        measured.layout.prepare(QTransform(), Font());
+        const QFontMetrics metrics(Font());
+        measured.width = metrics.horizontalAdvance(text);
+        // The glyphs' own box, from the top of the line, with the advance and the line's
+        // height around it, and a pixel of slack for the smoothing at its edges.
+        const QRect glyphs = metrics.boundingRect(text).translated(0, metrics.ascent());
+        measured.extent
+            = glyphs.united(QRect(0, 0, measured.width, metrics.height())).adjusted(-1, -1, 1, 1);
+        return measured;
+    }
+
+    QHash<QString, Measured> texts_;
+    std::optional<QFont> font_;
+};
+
+TextCache& Cache() {
+    static TextCache cache = [] {
+        qAddPostRoutine([] { Cache().Release(); });
+        return TextCache();
+    }();
+    return cache;
+}
+
+} // namespace
+
+namespace frame_text {
+
+const QFont& Font() {
+    return Cache().Font();
+}
+
+const QStaticText& Layout(std::string_view text) {
+    return Cache().Find(text).layout;
+}
+
+int Width(std::string_view text) {
+    return Cache().Find(text).width;
+}
+
+QRect Extent(std::string_view text) {
+    return Cache().Find(text).extent;
+}
+
+} // namespace frame_text

@@ -1,0 +1,158 @@
+#include "manual_counter.h"
+#include "raster/damage.h"
+#include "raster/frame_updater.h"
+#include "raster/image_canvas.h"
+#include "render/frame.h"
+#include "render/sectors.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr Rgb kWhite { 255, 255, 255 };
+
+// A frame's calls and its pixels, drawn whole on a fresh image.
+struct Frame {
+    DisplayList calls;
+    QImage pixels;
+};
+
+// A scene the frames are drawn from: the window's inputs, its sectors and its clock.
+struct Scene {
+    FrameInputs inputs { 707, 524, 60, 60, 60, View::SecondLaw };
+    SectorState sectors;
+    ManualCounter counter;
+
+    Frame Draw() {
+        Frame frame;
+        DrawFrame(frame.calls, inputs, sectors, counter);
+        frame.pixels = QImage(inputs.width, inputs.height, QImage::Format_RGB32);
+        ImageCanvas canvas(frame.pixels, kWhite);
+        frame.calls.Replay(canvas);
+        return frame;
+    }
+
+    // The next tick of the animation, 10 ms on.
+    void Tick() {
+        inputs.angle = inputs.angle >= 360 ? 0 : inputs.angle + 1;
+        counter.now += 10;
+    }
+};
+
+// The pixels where the two frames differ that the damage leaves out.
+int UndamagedDifferences(const Frame& before, const Frame& now) {
+    const QRegion damage = Damage(before.calls, now.calls, now.pixels.size());
+    int missed = 0;
+    for (int y = 0; y < now.pixels.height(); ++y)
+        for (int x = 0; x < now.pixels.width(); ++x)
+            if (before.pixels.pixel(x, y) != now.pixels.pixel(x, y)
+                && !damage.contains(QPoint(x, y)))
+                ++missed;
+    return missed;
+}
+
+// Whatever changes between two frames (angles, views, eccentricities, sectors that start,
+// grow, end and are cleared), every pixel that differs lies in the damage.
+TEST(Damage, CoversEveryPixelThatDiffers) {
+    std::mt19937 random(20261221);
+    for (const QSize size : { QSize(707, 524), QSize(240, 500), QSize(1100, 300) }) {
+        Scene scene;
+        scene.inputs.width = size.width();
+        scene.inputs.height = size.height();
+        Frame last = scene.Draw();
+        for (int step = 0; step < 450; ++step) {
+            switch (random() % 40) {
+            case 0:
+                scene.inputs.view = View(random() % 3);
+                break;
+            case 1:
+                scene.inputs.p1 = int(random() % 99);
+                EmptySectors(scene.sectors);
+                break;
+            case 2:
+                scene.inputs.p2 = int(random() % 99);
+                break;
+            case 3:
+                scene.inputs.angle = int(random() % 361);
+                break;
+            case 4:
+                scene.counter.now += 600; // a pause: the running sector ends
+                break;
+            default:
+                scene.Tick();
+            }
+            Frame next = scene.Draw();
+            ASSERT_EQ(UndamagedDifferences(last, next), 0)
+                << size.width() << "x" << size.height() << " step " << step << " angle "
+                << scene.inputs.angle;
+            last = std::move(next);
+        }
+    }
+}
+
+struct ViewCase {
+    const char* name;
+    View view;
+    int angle; // of the frame before the tick
+};
+
+class PlainTick : public testing::TestWithParam<ViewCase> { };
+
+// A tick moves the planet, its label and the Sun–planet line, and adds one strip to a
+// recording sector: a few per cent of a large area at most.
+TEST_P(PlainTick, DamagesASmallPartOfALargeArea) {
+    Scene scene;
+    scene.inputs = { 1920, 1080, 60, 60, GetParam().angle - 40, GetParam().view };
+    DisplayList last;
+    for (int tick = 0; tick < 40; ++tick) {
+        scene.Tick();
+        DisplayList next;
+        DrawFrame(next, scene.inputs, scene.sectors, scene.counter);
+        last = std::move(next);
+    }
+    scene.Tick();
+    DisplayList now;
+    DrawFrame(now, scene.inputs, scene.sectors, scene.counter);
+    if (GetParam().view == View::SecondLaw) {
+        ASSERT_GT(scene.sectors.Sector1Count, 0) << "a sector is recording";
+    }
+    std::int64_t area = 0;
+    for (const QRect& r : Damage(last, now, QSize(1920, 1080)))
+        area += std::int64_t { r.width() } * r.height();
+    EXPECT_GT(area, 0);
+    EXPECT_LT(double(area) / (1920.0 * 1080.0), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryView, PlainTick,
+    testing::Values(ViewCase { "first_law", View::FirstLaw, 100 },
+        ViewCase { "second_law_recording", View::SecondLaw, 45 },
+        ViewCase { "third_law", View::ThirdLaw, 100 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A diagonal line is covered by a strip along it, not by its bounding box.
+TEST(Damage, DiagonalLineIsCoveredAlongItself) {
+    DrawCall line;
+    line.points = { { 0, 0 }, { 999, 999 } };
+    std::int64_t area = 0;
+    for (const QRect& r : Cover(line, QSize(1000, 1000)))
+        area += std::int64_t { r.width() } * r.height();
+    EXPECT_LT(area, 1000 * 40);
+}
+
+TEST(FrameUpdater, DrawsOnlyWhatChangedOverItsLastFrame) {
+    Scene scene;
+    FrameUpdater updater(kWhite);
+    QImage image(707, 524, QImage::Format_RGB32);
+    for (int tick = 0; tick < 30; ++tick) {
+        Frame whole = scene.Draw();
+        const QRegion changed = updater.Draw(whole.calls, image, tick > 0);
+        if (tick == 0) {
+            EXPECT_EQ(changed, QRegion(image.rect())) << "a new image is drawn whole";
+        }
+        ASSERT_EQ(image, whole.pixels) << "tick " << tick;
+        scene.Tick();
+    }
+}
+
+} // namespace
