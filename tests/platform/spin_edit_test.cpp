@@ -1,5 +1,7 @@
 #include "platform/spin_edit.h"
 
+#include "active_window.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -23,8 +25,7 @@ protected:
         edit->SetBeep([this] { ++beeps; });
         other = new QLineEdit(&window);
         other->setGeometry(10, 50, 56, 26);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ShowActive(window));
         edit->Editor()->setFocus(Qt::OtherFocusReason);
     }
 

@@ -1,10 +1,28 @@
 // Runs GoogleTest inside a QApplication on the offscreen platform, with a 1280 × 1024 screen at
-// 96 dots per inch and no window frames, unless QT_QPA_PLATFORM says otherwise.
+// 96 dots per inch and no window frames, unless QT_QPA_PLATFORM says otherwise; with
+// KEPLER_WAYLAND=RUNTIME_DIR/SOCKET, on the Wayland compositor there (tests/wayland/compositor).
 #include <QApplication>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
+namespace {
+
+void UseWayland(const QString& socket) {
+    const QFileInfo path(socket);
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    qputenv("XDG_RUNTIME_DIR", path.path().toLocal8Bit());
+    qputenv("WAYLAND_DISPLAY", path.fileName().toLocal8Bit());
+    // A compositor without a seat crashes Qt 6.4's Wayland text-input support when the focus
+    // moves, so these runs take no input method.
+    qputenv("QT_IM_MODULE", "none");
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (const QString wayland = qEnvironmentVariable("KEPLER_WAYLAND"); !wayland.isEmpty())
+        UseWayland(wayland);
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KEPLER_OFFSCREEN_CONFIG);
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "active_window.h"
 #include "fake_error_box.h"
 #include "manual_counter.h"
 #include "raster/image_canvas.h"
@@ -23,8 +24,7 @@ protected:
     void Create(TTimer::Starter startTimer = TTimer::StartSystemTimer) {
         form = std::make_unique<TForm1>(
             FormServices { errorBox, counter, [this] { ++beeps; }, startTimer });
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(ShowActive(*form));
     }
 
     // Lets queued work run: error reports are shown once the handler has ended.

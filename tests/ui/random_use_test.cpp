@@ -3,6 +3,7 @@
 // the animation on and off, ticks and repaints. After every event no sector list may exceed
 // its capacity, at most one error box may be open, and the window must still answer.
 //   KEPLER_RANDOM_SEED=N KEPLER_RANDOM_EVENTS=N ui_tests --gtest_filter='RandomUse*'
+#include "active_window.h"
 #include "form_fixture.h"
 
 #include <QApplication>
@@ -42,8 +43,7 @@ class RandomUse : public testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm1>(FormServices { box, counter, [] {} });
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(ShowActive(*form));
         box.whileOpen = [this] {
             for (int i = 0; i < 3; ++i) {
                 form->Timer1Timer();
