@@ -1,3 +1,4 @@
+#include "platform/application_start.h"
 #include "platform/error_box.h"
 #include "platform/performance_counter.h"
 #include "ui/form.h"
@@ -17,7 +18,7 @@ QIcon ApplicationIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    const auto application = StartApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kepler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Gesetze"));
     QApplication::setDesktopFileName(QStringLiteral("de.keplersche_gesetze.Kepler"));

@@ -4,6 +4,7 @@
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
+#include "ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -72,9 +73,36 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     BuildPanel(services.beep);
     Connect();
 
-    resize(kClientWidth, kClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen();
+}
+
+void TForm1::PlaceOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    const QRect client = geometry(), frame = frameGeometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QSize designed(kClientWidth, kClientHeight);
+    if (screen == nullptr) {
+        resize(designed);
+        return;
+    }
+    const QRect placed = PlaceWindow(screen->availableGeometry(), designed, margins);
+    resize(placed.size());
+    // A window's position is that of its frame.
+    move(placed.topLeft() - QPoint(margins.left(), margins.top()));
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The window system frames the window only once it is shown; then the frame's size is
+    // known, and the window is placed again with it.
+    if (!placedWithFrame_ && isVisible() && frameGeometry() != geometry()) {
+        placedWithFrame_ = true;
+        PlaceOnScreen();
+    }
+    return handled;
 }
 
 void TForm1::BuildPanel(const Beep& beep) {

@@ -64,6 +64,7 @@ public:
     QLabel* Label3;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -71,9 +72,12 @@ private:
     void BuildPanel(const Beep& beep);
     void Connect();
     FrameInputs ReadInputs() const;
+    // At the designed size and centred, frame included, where that fits the screen.
+    void PlaceOnScreen();
 
     SectorState sectors_;
     const PerformanceCounter& counter_;
     FrameUpdater frames_; // the calls of the frame on screen
     ErrorReport errors_;
+    bool placedWithFrame_ = false;
 };

@@ -202,6 +202,27 @@ TEST_F(EndToEnd, ClosingTheWindowEndsTheProgram) {
     EXPECT_EQ(kepler->Process().exitCode(), 0);
 }
 
+// Started where no display answers (a remote shell, a display that is gone), the program
+// says so plainly and ends with status 1, not with Qt's abort and its advice to reinstall.
+TEST(NoDisplay, SaysWhichDisplayWasTriedAndExitsWithStatusOne) {
+    QProcess kepler;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(name);
+    environment.insert("DISPLAY", ":4917"); // no server there
+    kepler.setProcessEnvironment(environment);
+    kepler.start(KEPLER_EXECUTABLE, {});
+    ASSERT_TRUE(kepler.waitForFinished(10000));
+    const QString said = QString::fromLocal8Bit(kepler.readAllStandardError());
+    EXPECT_EQ(kepler.exitStatus(), QProcess::NormalExit) << "no abort";
+    EXPECT_EQ(kepler.exitCode(), 1);
+    EXPECT_TRUE(
+        said.contains(QString::fromUtf8("Keine Anzeige gefunden (versucht: DISPLAY=\":4917\")")))
+        << qPrintable(said);
+    EXPECT_TRUE(said.contains("No display found (tried DISPLAY=\":4917\")")) << qPrintable(said);
+    EXPECT_FALSE(said.contains("Reinstalling"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {

@@ -3,9 +3,9 @@
 #include "active_window.h"
 #include "fake_error_box.h"
 #include "manual_counter.h"
-#include "raster/image_canvas.h"
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
+#include "raster/image_canvas.h"
 #include "ui/form.h"
 
 #include <QBackingStore>
