@@ -97,8 +97,9 @@ void TForm1::PlaceOnScreen() {
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // The window system frames the window only once it is shown; then the frame's size is
-    // known, and the window is placed again with it.
-    if (!placedWithFrame_ && isVisible() && frameGeometry() != geometry()) {
+    // known, and the window is placed again with it. (Events reach the window while its
+    // members are still being made, before it can be visible.)
+    if (isVisible() && !placedWithFrame_ && frameGeometry() != geometry()) {
         placedWithFrame_ = true;
         PlaceOnScreen();
     }
