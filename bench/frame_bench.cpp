@@ -1,10 +1,10 @@
-// The cost of one frame against its floor, side by side in one run: the floor makes, clears
-// and presents (copies) an image of the drawing area's size; the frame is Paintbox1P's whole
-// work in the real window (orbit, painter, sectors, and showing it, which draws straight into
-// the window's buffer). Each iteration runs one of each, so both
-// see the same state of the machine, and the ratio of their mean times is reported. The
-// second-law view runs with both sectors full, 50 points each, as half a second of ticks
-// leaves them.
+// The cost of one animation tick against its floor, side by side in one run: the floor makes,
+// clears and presents (copies) an image of the drawing area's size; the tick is Timer1Timer's
+// whole work in the real window (the angle one degree on, the orbit, the frame's calls, their
+// damage against the last frame, drawing and showing that damage, the sectors). Each
+// iteration runs one of each, so both see the same state of the machine, and the ratio of
+// their mean times is reported. The clock advances 10 ms a tick, so that the second-law view
+// records, completes and clears its sectors as the animation does, once per revolution.
 #include "manual_counter.h"
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
@@ -67,14 +67,15 @@ void FrameAgainstFloor(benchmark::State& state, QSize size, View view) {
         image.fill(Qt::white);
         bare.Present(image);
         const auto middle = Clock::now();
-        form->Paintbox1P();
+        form->Timer1Timer();
+        counter.now += 10;
         const auto end = Clock::now();
         floor += middle - start;
         frame += end - middle;
     }
     const double n = double(state.iterations());
     state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floor).count() / n;
-    state.counters["frame_us"] = std::chrono::duration<double, std::micro>(frame).count() / n;
+    state.counters["tick_us"] = std::chrono::duration<double, std::micro>(frame).count() / n;
     state.counters["ratio"] = double(frame.count()) / double(floor.count());
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/canvas.h"
 
+#include <QRegion>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ struct DrawCall {
     friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };
 
+// A box around every pixel the call may colour, in 64-bit pixels: [left, right) × [top, bottom).
+struct CallBounds {
+    std::int64_t left, top, right, bottom;
+
+    bool Meets(const QRegion& region) const;
+};
+CallBounds Bounds(const DrawCall& call);
+
 // A frame written down as its drawing calls, so that two frames can be compared call by call
 // and a frame drawn again, whole or in part. It starts with the state of a new canvas.
 class DisplayList final : public Canvas {
@@ -41,6 +51,8 @@ public:
     const std::vector<DrawCall>& Calls() const { return calls_; }
     // Makes each call again on the canvas, with its state.
     void Replay(Canvas& canvas) const;
+    // Makes again, with their state, the calls that may colour pixels within the region.
+    void Replay(Canvas& canvas, const QRegion& within) const;
 
 private:
     DrawCall& Add(DrawCall::Kind kind);

@@ -5,11 +5,16 @@
 
 #include <utility>
 
+// Over the last frame, the damage is cleared and drawn again by the calls that reach into it,
+// clipped to it: the pixels are those of the whole frame.
 QRegion FrameUpdater::Draw(DisplayList frame, QImage& image, bool holdsLast) {
     QRegion changed(image.rect());
-    if (holdsLast && last_)
+    if (holdsLast && last_) {
         changed = Damage(*last_, frame, image.size());
-    {
+        ImageCanvas canvas(image);
+        canvas.ClipTo(changed, background_);
+        frame.Replay(canvas, changed);
+    } else {
         ImageCanvas canvas(image, background_);
         frame.Replay(canvas);
     }

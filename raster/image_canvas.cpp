@@ -30,6 +30,7 @@ int InnerExtent(std::int32_t from, std::int32_t to) {
 ImageCanvas::ImageCanvas(QImage& image, std::optional<Rgb> background)
     : image_(image)
     , painter_(&image)
+    , clip_ { { 0, 0, image.width(), image.height() } }
     , rowWork_(image.size())
     , uncaughtAtStart_(std::uncaught_exceptions()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -48,12 +49,27 @@ ImageCanvas::~ImageCanvas() {
 // The row work is done for the whole image, then each outline is drawn and the row work that
 // came after it is done again where it may have drawn over that work: doing a piece twice
 // leaves the same pixels, so each pixel ends with the colour of the last call that covers it.
+void ImageCanvas::ClipTo(const QRegion& clip, std::optional<Rgb> background) {
+    Flush();
+    clip_.clear();
+    for (const QRect& r : clip& image_.rect())
+        clip_.push_back({ r.left(), r.top(), r.left() + r.width(), r.top() + r.height() });
+    painter_.setClipRegion(clip);
+    if (background)
+        rowWork_.Clear(ToQRgb(*background));
+}
+
 void ImageCanvas::Flush() {
-    rowWork_.Apply(image_, 0, rowWork_.WholeImage());
+    for (const RowWork::Area& area : clip_)
+        rowWork_.Apply(image_, 0, area);
     for (const Outline& outline : outlines_) {
         UsePen(outline.pen);
         painter_.drawLines(outline.segments.data(), static_cast<int>(outline.segments.size()));
-        rowWork_.Apply(image_, outline.rowWorkAfter, outline.bounds);
+        const RowWork::Area& b = outline.bounds;
+        for (const RowWork::Area& c : clip_)
+            rowWork_.Apply(image_, outline.rowWorkAfter,
+                { std::max(b.left, c.left), std::max(b.top, c.top), std::min(b.right, c.right),
+                    std::min(b.bottom, c.bottom) });
     }
     if (!outlines_.empty())
         UsePen(pen_);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -24,6 +25,12 @@ public:
     // abandoned half-way is thrown away, so it need not be completed.
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
+
+    // What is drawn from now on changes only the pixels within the region, as if it were
+    // drawn on the whole image; with a background the region is cleared to it first. A line
+    // keeps its pixels whatever part of it is drawn: the clip filters pixels and moves no end
+    // point.
+    void ClipTo(const QRegion& clip, std::optional<Rgb> background = std::nullopt);
     ImageCanvas& operator=(const ImageCanvas&) = delete;
 
     void SetPenColor(Rgb colour) override;
@@ -53,6 +60,7 @@ private:
 
     QImage& image_;
     QPainter painter_;
+    std::vector<RowWork::Area> clip_; // the rectangles of the region drawn in
     RowWork rowWork_;
     std::vector<Outline> outlines_;
     int uncaughtAtStart_;

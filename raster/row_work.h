@@ -35,7 +35,6 @@ public:
     void EllipseOutline(int x, int y, int width, int height, QRgb colour);
 
     std::size_t Size() const { return pieces_.size(); }
-    Area WholeImage() const { return { 0, 0, size_.width(), size_.height() }; }
 
     // Does the pieces from `first` on, within the area, in the image they were collected for.
     void Apply(QImage& image, std::size_t first, Area area) const;

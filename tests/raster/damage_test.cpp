@@ -52,42 +52,77 @@ int UndamagedDifferences(const Frame& before, const Frame& now) {
     return missed;
 }
 
+// One random change of the scene: mostly a tick, now and then a new view, eccentricity or
+// angle, or a pause in which the running sector ends.
+void RandomStep(Scene& scene, std::mt19937& random) {
+    switch (random() % 40) {
+    case 0:
+        scene.inputs.view = View(random() % 3);
+        break;
+    case 1:
+        scene.inputs.p1 = int(random() % 99);
+        EmptySectors(scene.sectors);
+        break;
+    case 2:
+        scene.inputs.p2 = int(random() % 99);
+        break;
+    case 3:
+        scene.inputs.angle = int(random() % 361);
+        break;
+    case 4:
+        scene.counter.now += 600;
+        break;
+    default:
+        scene.Tick();
+    }
+}
+
+const QSize kSizes[] = { QSize(707, 524), QSize(240, 500), QSize(1100, 300) };
+
 // Whatever changes between two frames (angles, views, eccentricities, sectors that start,
 // grow, end and are cleared), every pixel that differs lies in the damage.
 TEST(Damage, CoversEveryPixelThatDiffers) {
     std::mt19937 random(20261221);
-    for (const QSize size : { QSize(707, 524), QSize(240, 500), QSize(1100, 300) }) {
+    for (const QSize size : kSizes) {
         Scene scene;
         scene.inputs.width = size.width();
         scene.inputs.height = size.height();
         Frame last = scene.Draw();
         for (int step = 0; step < 450; ++step) {
-            switch (random() % 40) {
-            case 0:
-                scene.inputs.view = View(random() % 3);
-                break;
-            case 1:
-                scene.inputs.p1 = int(random() % 99);
-                EmptySectors(scene.sectors);
-                break;
-            case 2:
-                scene.inputs.p2 = int(random() % 99);
-                break;
-            case 3:
-                scene.inputs.angle = int(random() % 361);
-                break;
-            case 4:
-                scene.counter.now += 600; // a pause: the running sector ends
-                break;
-            default:
-                scene.Tick();
-            }
+            RandomStep(scene, random);
             Frame next = scene.Draw();
             ASSERT_EQ(UndamagedDifferences(last, next), 0)
                 << size.width() << "x" << size.height() << " step " << step << " angle "
                 << scene.inputs.angle;
             last = std::move(next);
         }
+    }
+}
+
+// Frame after frame drawn over the last one, only where it changed, and now and then on an
+// image of another size: each time the image is the frame drawn whole on a fresh image.
+TEST(FrameUpdater, EachFrameOverTheLastIsTheWholeFrame) {
+    std::mt19937 random(7);
+    Scene scene;
+    FrameUpdater updater(kWhite);
+    QImage image;
+    for (int step = 0; step < 600; ++step) {
+        bool holdsLast = true;
+        if (step % 150 == 0) {
+            const QSize size = kSizes[(step / 150) % 3];
+            scene.inputs.width = size.width();
+            scene.inputs.height = size.height();
+            image = QImage(size, QImage::Format_RGB32);
+            image.fill(Qt::magenta); // left over
+            holdsLast = false;
+        }
+        RandomStep(scene, random);
+        const Frame whole = scene.Draw();
+        const QRegion changed = updater.Draw(whole.calls, image, holdsLast);
+        if (!holdsLast) {
+            EXPECT_EQ(changed, QRegion(image.rect())) << "a new image is drawn whole";
+        }
+        ASSERT_EQ(image, whole.pixels) << "step " << step << " angle " << scene.inputs.angle;
     }
 }
 
@@ -138,21 +173,6 @@ TEST(Damage, DiagonalLineIsCoveredAlongItself) {
     for (const QRect& r : Cover(line, QSize(1000, 1000)))
         area += std::int64_t { r.width() } * r.height();
     EXPECT_LT(area, 1000 * 40);
-}
-
-TEST(FrameUpdater, DrawsOnlyWhatChangedOverItsLastFrame) {
-    Scene scene;
-    FrameUpdater updater(kWhite);
-    QImage image(707, 524, QImage::Format_RGB32);
-    for (int tick = 0; tick < 30; ++tick) {
-        Frame whole = scene.Draw();
-        const QRegion changed = updater.Draw(whole.calls, image, tick > 0);
-        if (tick == 0) {
-            EXPECT_EQ(changed, QRegion(image.rect())) << "a new image is drawn whole";
-        }
-        ASSERT_EQ(image, whole.pixels) << "tick " << tick;
-        scene.Tick();
-    }
 }
 
 } // namespace
