@@ -19,6 +19,15 @@ TPaintBox::Drawing Failing() {
     return [](QImage&, bool) -> QRegion { throw std::runtime_error("no frame"); };
 }
 
+// Answers every system paint with a frame that fails, as an eccentricity out of range makes it.
+void FailEveryFrame(TPaintBox& box) {
+    QObject::connect(&box, &TPaintBox::NeedsPaint, [&box] {
+        try {
+            box.Show(Failing());
+        } catch (const std::runtime_error&) { }
+    });
+}
+
 QImage& WindowBuffer(const QWidget& widget) {
     return *static_cast<QImage*>(widget.backingStore()->paintDevice());
 }
@@ -108,11 +117,7 @@ TEST_F(ShownBox, FailedDrawingLeavesTheFrameShown) {
 // to transparent before each paint): a repaint whose frame fails still shows the last one.
 TEST_F(ShownBox, RepaintWithoutANewFrameShowsTheLastOneWhateverTheBufferHeld) {
     box.Show(Fill(Qt::blue));
-    QObject::connect(&box, &TPaintBox::NeedsPaint, [&] {
-        try {
-            box.Show(Failing());
-        } catch (const std::runtime_error&) { }
-    });
+    FailEveryFrame(box);
     WindowBuffer(box).fill(Qt::transparent);
     box.repaint();
     EXPECT_EQ(WindowBuffer(box).pixelColor(0, 0), QColor(Qt::blue));
@@ -123,11 +128,7 @@ TEST_F(ShownBox, RepaintWithoutANewFrameShowsTheLastOneWhateverTheBufferHeld) {
 // and white beyond it.
 TEST_F(ShownBox, FrameFailingAfterAResizeLeavesTheLastOneAndWhite) {
     box.Show(Fill(Qt::blue));
-    QObject::connect(&box, &TPaintBox::NeedsPaint, [&] {
-        try {
-            box.Show(Failing());
-        } catch (const std::runtime_error&) { }
-    });
+    FailEveryFrame(box);
     box.resize(60, 50);
     QTest::qWait(20);
     const QImage buffer = WindowBuffer(box);
