@@ -1,6 +1,5 @@
-#include "platform/spin_edit.h"
-
 #include "active_window.h"
+#include "platform/spin_edit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
