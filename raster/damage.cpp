@@ -193,10 +193,13 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
         if (i < n && j < m && Matches(a[i], b[j]) && at(i, j) == at(i + 1, j + 1) + 1) {
-            if (a[i].points.size() < b[j].points.size() && !(a[i] == b[j]))
-                AddExtension(damage, b[j], a[i].points.size(), size);
-            else if (b[j].points.size() < a[i].points.size() && !(a[i] == b[j]))
-                AddExtension(damage, a[i], b[j].points.size(), size);
+            // Matched calls of different lengths are a sector and the same sector grown.
+            const auto [shorter, longer]
+                = std::minmax(a[i], b[j], [](const DrawCall& x, const DrawCall& y) {
+                      return x.points.size() < y.points.size();
+                  });
+            if (shorter.points.size() < longer.points.size())
+                AddExtension(damage, longer, shorter.points.size(), size);
             ++i;
             ++j;
         } else if (j < m && (i == n || at(i, j + 1) >= at(i + 1, j))) {
