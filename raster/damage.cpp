@@ -19,8 +19,25 @@ struct Point {
     double x, y;
 };
 
+using Rects = std::vector<QRect>;
+
+// The union of many rectangles, by halves: adding them one by one to a region costs the
+// square of their number.
+QRegion Unite(const Rects& rects, std::size_t from, std::size_t to) {
+    if (to - from == 1)
+        return QRegion(rects[from]);
+    if (to == from)
+        return {};
+    const std::size_t middle = from + (to - from) / 2;
+    return Unite(rects, from, middle).united(Unite(rects, middle, to));
+}
+
+QRegion Unite(const Rects& rects) {
+    return Unite(rects, 0, rects.size());
+}
+
 // Adds the pixels from (left, top) to (right, bottom), both included, that lie in the image.
-void AddPixels(QRegion& region, double left, double top, double right, double bottom, QSize size) {
+void AddPixels(Rects& region, double left, double top, double right, double bottom, QSize size) {
     const auto clamp = [](double v, int high) { return std::clamp(v, -1.0, double(high)); };
     const int l = int(std::floor(clamp(left - kSlack, size.width())));
     const int t = int(std::floor(clamp(top - kSlack, size.height())));
@@ -28,7 +45,7 @@ void AddPixels(QRegion& region, double left, double top, double right, double bo
     const int b = int(std::ceil(clamp(bottom + kSlack, size.height())));
     const QRect pixels = QRect(QPoint(l, t), QPoint(r, b)) & QRect(QPoint(0, 0), size);
     if (!pixels.isEmpty())
-        region += pixels;
+        region.push_back(pixels);
 }
 
 // The part of the segment within the image (with slack), if any (Liang and Barsky's clipping).
@@ -54,7 +71,7 @@ std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, QSize size) {
         Point { a.x + t1 * dx, a.y + t1 * dy } };
 }
 
-void AddSegment(QRegion& region, Point from, Point to, QSize size) {
+void AddSegment(Rects& region, Point from, Point to, QSize size) {
     const auto part = Clipped(from, to, size);
     if (!part)
         return;
@@ -72,7 +89,7 @@ void AddSegment(QRegion& region, Point from, Point to, QSize size) {
 }
 
 // The triangle, outline and inside, in bands of rows, each as wide as the triangle is there.
-void AddTriangle(QRegion& region, Point a, Point b, Point c, QSize size) {
+void AddTriangle(Rects& region, Point a, Point b, Point c, QSize size) {
     const double top = std::max(0.0, std::floor(std::min({ a.y, b.y, c.y })));
     const double bottom = std::min(double(size.height()), std::ceil(std::max({ a.y, b.y, c.y })));
     const Point edges[3][2] = { { a, b }, { b, c }, { c, a } };
@@ -110,7 +127,7 @@ Point At(TPoint p) {
     return { double(p.x), double(p.y) };
 }
 
-void AddPolygon(QRegion& region, const std::vector<TPoint>& points, QSize size) {
+void AddPolygon(Rects& region, const std::vector<TPoint>& points, QSize size) {
     if (points.size() == 1) {
         AddPixels(region, points[0].x, points[0].y, points[0].x, points[0].y, size);
         return;
@@ -136,7 +153,7 @@ bool Extends(const DrawCall& longer, const DrawCall& shorter) {
 
 // By the alternate rule, the longer polygon is the shorter one with the triangles from its
 // last vertex over each new edge added or taken away, so only those triangles change.
-void AddExtension(QRegion& region, const DrawCall& longer, std::size_t shorterSize, QSize size) {
+void AddExtension(Rects& region, const DrawCall& longer, std::size_t shorterSize, QSize size) {
     const auto& p = longer.points;
     const Point last = At(p.back());
     for (std::size_t k = shorterSize - 1; k < p.size() - 1; ++k)
@@ -149,8 +166,9 @@ bool Matches(const DrawCall& a, const DrawCall& b) {
 
 } // namespace
 
-QRegion Cover(const DrawCall& call, QSize size) {
-    QRegion region;
+namespace {
+
+void AddCover(Rects& region, const DrawCall& call, QSize size) {
     const auto& p = call.points;
     switch (call.kind) {
     case DrawCall::Kind::Line:
@@ -171,7 +189,14 @@ QRegion Cover(const DrawCall& call, QSize size) {
         break;
     }
     }
-    return region;
+}
+
+} // namespace
+
+QRegion Cover(const DrawCall& call, QSize size) {
+    Rects rects;
+    AddCover(rects, call, size);
+    return Unite(rects);
 }
 
 // The calls both lists make in the same order (their longest common sequence, a sector that
@@ -189,7 +214,7 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
             at(i, j)
                 = Matches(a[i], b[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
 
-    QRegion damage;
+    Rects damage;
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
         if (i < n && j < m && Matches(a[i], b[j]) && at(i, j) == at(i + 1, j + 1) + 1) {
@@ -203,10 +228,10 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
             ++i;
             ++j;
         } else if (j < m && (i == n || at(i, j + 1) >= at(i + 1, j))) {
-            damage += Cover(b[j++], size);
+            AddCover(damage, b[j++], size);
         } else {
-            damage += Cover(a[i++], size);
+            AddCover(damage, a[i++], size);
         }
     }
-    return damage;
+    return Unite(damage);
 }

@@ -25,6 +25,26 @@ int InnerExtent(std::int32_t from, std::int32_t to) {
     return static_cast<int>(std::clamp<std::int64_t>(extent, -1, std::numeric_limits<int>::max()));
 }
 
+// Whether the line from one point to the other comes within a pixel of the rectangle (Liang
+// and Barsky's clipping): a one-pixel line's pixels lie within a pixel of the exact segment.
+bool PassesThrough(const QLine& line, const QRect& rect) {
+    const double x = line.x1(), y = line.y1();
+    const double dx = double(line.x2()) - x, dy = double(line.y2()) - y;
+    double t0 = 0, t1 = 1;
+    const auto keep = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    return keep(-dx, x - (rect.left() - 1.0)) && keep(dx, rect.right() + 1.0 - x)
+        && keep(-dy, y - (rect.top() - 1.0)) && keep(dy, rect.bottom() + 1.0 - y);
+}
+
 } // namespace
 
 ImageCanvas::ImageCanvas(QImage& image, std::optional<Rgb> background)
@@ -46,25 +66,25 @@ ImageCanvas::~ImageCanvas() {
         Flush();
 }
 
-// The row work is done for the whole image, then each outline is drawn and the row work that
-// came after it is done again where it may have drawn over that work: doing a piece twice
-// leaves the same pixels, so each pixel ends with the colour of the last call that covers it.
 void ImageCanvas::ClipTo(const QRegion& clip, std::optional<Rgb> background) {
     Flush();
     clip_.clear();
     for (const QRect& r : clip& image_.rect())
         clip_.push_back({ r.left(), r.top(), r.left() + r.width(), r.top() + r.height() });
-    painter_.setClipRegion(clip);
+    clipped_ = true;
     if (background)
         rowWork_.Clear(ToQRgb(*background));
 }
 
+// The row work is done for the whole image (or clip), then each outline is drawn and the row work
+// that came after it is done again where it may have drawn over that work: doing a piece twice
+// leaves the same pixels, so each pixel ends with the colour of the last call that covers it.
 void ImageCanvas::Flush() {
     for (const RowWork::Area& area : clip_)
         rowWork_.Apply(image_, 0, area);
     for (const Outline& outline : outlines_) {
         UsePen(outline.pen);
-        painter_.drawLines(outline.segments.data(), static_cast<int>(outline.segments.size()));
+        DrawLines(outline.segments);
         const RowWork::Area& b = outline.bounds;
         for (const RowWork::Area& c : clip_)
             rowWork_.Apply(image_, outline.rowWorkAfter,
@@ -105,7 +125,7 @@ void ImageCanvas::Line(TPoint from, TPoint to) {
     }
     Flush();
     // A flat cap stops a one-pixel line short of its end point, as the Windows interface does.
-    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    DrawLines({ QLine(from.x, from.y, to.x, to.y) });
 }
 
 void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -122,7 +142,7 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         return;
     }
     Flush();
-    painter_.drawEllipse(QRect(x1, y1, width, height));
+    Paint(Around(x1, y1, x2, y2), [&] { painter_.drawEllipse(QRect(x1, y1, width, height)); });
 }
 
 void ImageCanvas::Polygon(std::span<const TPoint> points) {
@@ -145,28 +165,75 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
             top = std::min<std::int64_t>(top, a.y);
             bottom = std::max<std::int64_t>(bottom, a.y);
         }
-        // A line's pixels lie within its end points' box; one pixel more on each side is slack.
-        const auto clamp = [](std::int64_t v, int high) {
-            return static_cast<int>(std::clamp<std::int64_t>(v, 0, high));
-        };
-        outline.bounds = { clamp(left - 1, image_.width()), clamp(top - 1, image_.height()),
-            clamp(right + 2, image_.width()), clamp(bottom + 2, image_.height()) };
+        outline.bounds = Around(left, top, right, bottom);
         outlines_.push_back(std::move(outline));
         return;
     }
     Flush();
+    if (points.empty())
+        return;
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPoint p : points)
+    std::int64_t left = points[0].x, top = points[0].y, right = left, bottom = top;
+    for (const TPoint p : points) {
         polygon << QPoint(p.x, p.y);
-    painter_.drawPolygon(polygon, Qt::OddEvenFill);
+        left = std::min<std::int64_t>(left, p.x);
+        right = std::max<std::int64_t>(right, p.x);
+        top = std::min<std::int64_t>(top, p.y);
+        bottom = std::max<std::int64_t>(bottom, p.y);
+    }
+    Paint(
+        Around(left, top, right, bottom), [&] { painter_.drawPolygon(polygon, Qt::OddEvenFill); });
 }
 
 void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     Flush();
     UsePen(font_);
-    painter_.drawStaticText(QPoint(x, y), frame_text::Layout(text));
+    const QRect extent = frame_text::Extent(text);
+    Paint(Around(std::int64_t { x } + extent.left(), std::int64_t { y } + extent.top(),
+              std::int64_t { x } + extent.right(), std::int64_t { y } + extent.bottom()),
+        [&] { painter_.drawStaticText(QPoint(x, y), frame_text::Layout(text)); });
     UsePen(pen_);
+}
+
+void ImageCanvas::DrawLines(const std::vector<QLine>& lines) {
+    if (!clipped_) {
+        painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+        return;
+    }
+    // The raster engine walks a whole line for every clip it is drawn in, so each line is
+    // drawn once, clipped to the rectangles it passes through.
+    std::vector<QRect>& through = rectsThrough_;
+    for (const QLine& line : lines) {
+        through.clear();
+        for (const RowWork::Area& c : clip_) {
+            const QRect rect(c.left, c.top, c.right - c.left, c.bottom - c.top);
+            if (PassesThrough(line, rect))
+                through.push_back(rect);
+        }
+        if (through.empty())
+            continue;
+        if (through.size() == 1) {
+            painter_.setClipRect(through.front());
+        } else {
+            QRegion region;
+            region.setRects(through.data(), static_cast<int>(through.size()));
+            painter_.setClipRegion(region);
+        }
+        painter_.drawLine(line);
+    }
+}
+
+// A box within the image around the pixels from (left, top) to (right, bottom), both
+// included: a one-pixel line or outline lies within its end points' box, and one pixel more
+// on each side is slack.
+RowWork::Area ImageCanvas::Around(
+    std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const {
+    const auto clamp = [](std::int64_t v, int high) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, 0, high));
+    };
+    return { clamp(left - 1, image_.width()), clamp(top - 1, image_.height()),
+        clamp(right + 2, image_.width()), clamp(bottom + 2, image_.height()) };
 }
 
 std::int32_t ImageCanvas::TextWidth(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -54,6 +55,29 @@ private:
         std::size_t rowWorkAfter; // the first piece of row work that comes after it
     };
 
+    RowWork::Area Around(
+        std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const;
+    // Runs the painter's drawing, which colours pixels within `bounds` only, once for each
+    // rectangle of the clip that it reaches, clipped to that rectangle. The whole damage as the
+    // painter's clip would make the raster engine lay out spans for every row it spans, at each
+    // call, which costs more on a large image than the drawing itself.
+    template <class Draw> void Paint(const RowWork::Area& bounds, Draw&& draw) {
+        if (!clipped_) {
+            draw();
+            return;
+        }
+        for (const RowWork::Area& c : clip_) {
+            const int left = std::max(bounds.left, c.left), right = std::min(bounds.right, c.right);
+            const int top = std::max(bounds.top, c.top), bottom = std::min(bounds.bottom, c.bottom);
+            if (left >= right || top >= bottom)
+                continue;
+            const QRect rect(c.left, c.top, c.right - c.left, c.bottom - c.top);
+            painter_.setClipRect(rect);
+            draw();
+        }
+    }
+    // One-pixel lines in the pen's colour, within the clip.
+    void DrawLines(const std::vector<QLine>& lines);
     void UsePen(Rgb colour);
     void UseBrush();
     void Flush();
@@ -61,6 +85,8 @@ private:
     QImage& image_;
     QPainter painter_;
     std::vector<RowWork::Area> clip_; // the rectangles of the region drawn in
+    bool clipped_ = false;
+    std::vector<QRect> rectsThrough_; // kept for its memory
     RowWork rowWork_;
     std::vector<Outline> outlines_;
     int uncaughtAtStart_;

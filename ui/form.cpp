@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,6 +75,7 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     Connect();
 
     PlaceOnScreen();
+    placedSize_ = size();
 }
 
 void TForm1::PlaceOnScreen() {
@@ -97,11 +99,12 @@ void TForm1::PlaceOnScreen() {
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // The window system frames the window only once it is shown; then the frame's size is
-    // known, and the window is placed again with it. (Events reach the window while its
-    // members are still being made, before it can be visible.)
-    if (isVisible() && !placedWithFrame_ && frameGeometry() != geometry()) {
-        placedWithFrame_ = true;
-        PlaceOnScreen();
+    // known, and the window is placed again with it, unless its size was set meanwhile.
+    // (Events reach the window while its members are still being made, before it can be
+    // visible.)
+    if (isVisible() && placedSize_ && frameGeometry() != geometry()) {
+        if (size() == *std::exchange(placedSize_, std::nullopt))
+            PlaceOnScreen();
     }
     return handled;
 }

@@ -11,6 +11,7 @@
 #include "ui/error_report.h"
 
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -79,5 +80,6 @@ private:
     const PerformanceCounter& counter_;
     FrameUpdater frames_; // the calls of the frame on screen
     ErrorReport errors_;
-    bool placedWithFrame_ = false;
+    // The size the window was placed at before the window system framed it.
+    std::optional<QSize> placedSize_;
 };
