@@ -14,9 +14,9 @@
 // A canvas over a QImage that keeps the Windows drawing conventions, without antialiasing of
 // shapes, so that every pixel of a line, ellipse or polygon has exactly the colour asked for.
 //
-// Clearing, horizontal and vertical lines, hatches and outlined ellipses are held back and
-// done together in one pass down the image when anything else is drawn, or when the canvas
-// ends; the pixels are those of doing every call at once, in its order.
+// Clearing, lines, hatches with their outlines, and outlined ellipses are held back and done
+// together in one pass down the image when anything else is drawn, or when the canvas ends;
+// the pixels are those of doing every call at once, in its order.
 class ImageCanvas final : public Canvas {
 public:
     // The image must be of Format_RGB32 and not null; it must outlive the canvas. With a
@@ -46,17 +46,7 @@ public:
     std::int32_t TextWidth(std::string_view text) override;
 
 private:
-    // A hatched polygon's outline, drawn by the painter between the pieces of row work before
-    // and after it.
-    struct Outline {
-        std::vector<QLine> segments;
-        RowWork::Area bounds;
-        Rgb pen;
-        std::size_t rowWorkAfter; // the first piece of row work that comes after it
-    };
-
-    RowWork::Area Around(
-        std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const;
+    void PaintLine(TPoint from, TPoint to);
     // Runs the painter's drawing, which colours pixels within `bounds` only, once for each
     // rectangle of the clip that it reaches, clipped to that rectangle. The whole damage as the
     // painter's clip would make the raster engine lay out spans for every row it spans, at each
@@ -76,8 +66,6 @@ private:
             draw();
         }
     }
-    // One-pixel lines in the pen's colour, within the clip.
-    void DrawLines(const std::vector<QLine>& lines);
     void UsePen(Rgb colour);
     void UseBrush();
     void Flush();
@@ -86,9 +74,7 @@ private:
     QPainter painter_;
     std::vector<RowWork::Area> clip_; // the rectangles of the region drawn in
     bool clipped_ = false;
-    std::vector<QRect> rectsThrough_; // kept for its memory
     RowWork rowWork_;
-    std::vector<Outline> outlines_;
     int uncaughtAtStart_;
     Rgb pen_ { 0, 0, 0 };
     Rgb brush_ { 255, 255, 255 };

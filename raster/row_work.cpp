@@ -38,21 +38,36 @@ void RowWork::Clear(QRgb colour) {
     pieces_.emplace_back(Fill { colour });
 }
 
-void RowWork::AxisLine(TPoint from, TPoint to, QRgb colour) {
+bool RowWork::Line(TPoint from, TPoint to, QRgb colour, LeftOut leftOut, LineDirection* before) {
     const int width = size_.width(), height = size_.height();
-    std::vector<Span> spans;
-    if (from.y == to.y) {
-        const auto [left, right] = std::minmax(from.x, to.x);
-        const int clippedLeft = Clamp(left, 0, width), clippedRight = Clamp(right, 0, width);
-        if (from.y >= 0 && from.y < height && clippedLeft < clippedRight)
-            spans.push_back({ from.y, clippedLeft, clippedRight });
-    } else if (from.x >= 0 && from.x < width) {
-        const auto [top, bottom] = std::minmax(from.y, to.y);
-        for (int y = Clamp(top, 0, height); y < Clamp(bottom, 0, height); ++y)
-            spans.push_back({ y, from.x, from.x + 1 });
+    if (from.x == to.x || from.y == to.y) {
+        // Along an axis, ends beyond the image can be brought to its edge without moving a
+        // pixel, and a line into the image from where it was is one from the edge.
+        const auto clampX = [&](std::int32_t x) { return Clamp(x, -1, width); };
+        const auto clampY = [&](std::int32_t y) { return Clamp(y, -1, height); };
+        if (from != to) {
+            from = { clampX(from.x), clampY(from.y) };
+            to = { clampX(to.x), clampY(to.y) };
+            if (from == to) // the whole line lay beyond one edge
+                return true;
+        }
     }
+    const auto within = [&](TPoint p) {
+        return p.x >= -1 && p.x <= width && p.y >= -1 && p.y <= height
+            && std::max(width, height) <= kLineCoordinateLimit;
+    };
+    if (!within(from) || !within(to))
+        return false;
+    std::vector<Span> spans;
+    ForEachLineRun(
+        from, to, leftOut, width, height,
+        [&](int y, int x0, int x1) {
+            spans.push_back({ y, x0, x1 });
+        },
+        before);
     if (!spans.empty())
         pieces_.emplace_back(Bucket(spans, colour));
+    return true;
 }
 
 // Each edge yields its crossings with the rows of pixel centres it spans, bucketed by row, so

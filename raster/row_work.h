@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orbit/point.h"
+#include "raster/line_pixels.h"
 
 #include <QImage>
 #include <cstddef>
@@ -8,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-// Drawing in which every row of the image can be done on its own: clearing the image,
-// horizontal and vertical lines, and hatches. It is collected and then done in one pass down
+// Drawing in which every row of the image can be done on its own: clearing the image, lines,
+// hatches and outlined ellipses. It is collected and then done in one pass down
 // the image, each band of a few rows taking all its pieces in the order they were asked for,
 // so that a large frame's rows are written while they are in the cache rather than once for
 // every shape.
@@ -23,9 +24,11 @@ public:
     explicit RowWork(QSize imageSize);
 
     void Clear(QRgb colour);
-    // The pixels from the lower to the higher end, that one left out, as the raster engine
-    // draws a one-pixel horizontal or vertical line. The two points differ in one coordinate.
-    void AxisLine(TPoint from, TPoint to, QRgb colour);
+    // A one-pixel line, without the end that `leftOut` names, following the lines before it
+    // where `before` is given (line_pixels.h). False, and nothing done, for a slanted line with
+    // an end more than a pixel outside the image, whose pixels only the painter knows.
+    bool Line(TPoint from, TPoint to, QRgb colour, LeftOut leftOut,
+        LineDirection* before = nullptr);
     // Every pixel of the hatch whose centre lies inside the polygon by the alternate rule.
     void Hatch(std::span<const TPoint> polygon, QRgb colour);
     // The outline of the ellipse in the rectangle, by the midpoint rule of the raster engine,

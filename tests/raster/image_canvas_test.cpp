@@ -159,7 +159,8 @@ TEST(ImageCanvas, ShapesUseOnlyTheColoursAskedFor) {
 }
 
 // Horizontal and vertical lines are drawn by the canvas itself; they must be the painter's
-// lines to the pixel, in both directions and where they leave the image.
+// lines to the pixel where they leave the image too. A line that runs left or up leaves out
+// its end point and draws its start, so it is the painter's line one pixel further on.
 TEST(ImageCanvas, AxisLinesAreThePaintersLines) {
     const struct {
         TPoint from, to;
@@ -188,7 +189,14 @@ TEST(ImageCanvas, AxisLinesAreThePaintersLines) {
         {
             QPainter painter(&painters);
             painter.setPen(QPen(ToColour(kRed), 0, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(c.from.x, c.from.y, c.to.x, c.to.y);
+            // The way back from the end to the start, where the line runs left or up.
+            const int backX = (c.from.x > c.to.x) - (c.from.x < c.to.x);
+            const int backY = (c.from.y > c.to.y) - (c.from.y < c.to.y);
+            if (backX > 0 || backY > 0)
+                painter.drawLine(
+                    c.to.x + backX, c.to.y + backY, c.from.x + backX, c.from.y + backY);
+            else
+                painter.drawLine(c.from.x, c.from.y, c.to.x, c.to.y);
         }
         EXPECT_EQ(ours, painters) << "(" << c.from.x << "," << c.from.y << ") to (" << c.to.x << ","
                                   << c.to.y << ")";
