@@ -27,8 +27,8 @@ public:
     // A one-pixel line, without the end that `leftOut` names, following the lines before it
     // where `before` is given (line_pixels.h). False, and nothing done, for a slanted line with
     // an end more than a pixel outside the image, whose pixels only the painter knows.
-    bool Line(TPoint from, TPoint to, QRgb colour, LeftOut leftOut,
-        LineDirection* before = nullptr);
+    bool Line(
+        TPoint from, TPoint to, QRgb colour, LeftOut leftOut, LineDirection* before = nullptr);
     // Every pixel of the hatch whose centre lies inside the polygon by the alternate rule.
     void Hatch(std::span<const TPoint> polygon, QRgb colour);
     // The outline of the ellipse in the rectangle, by the midpoint rule of the raster engine,
