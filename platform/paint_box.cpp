@@ -57,6 +57,9 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         unshown_ -= event->region();
     }
 
+    // A copy for each rectangle: one of the region's bounding rectangle, clipped to the region,
+    // has the raster engine share a large copy out among threads, which costs more than it
+    // saves.
     QPainter painter(this);
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), frame_, r);

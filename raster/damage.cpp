@@ -19,25 +19,63 @@ struct Point {
     double x, y;
 };
 
-using Rects = std::vector<QRect>;
+// The damage as tiles of 16 × 16 pixels, so that it gathers in one pass however many
+// rectangles cover it, and comes out as few rectangles: a run of tiles for each row of tiles.
+class Tiles {
+public:
+    explicit Tiles(QSize size)
+        : size_(size)
+        , columns_((size.width() + kTile - 1) / kTile)
+        , marked_(static_cast<std::size_t>(columns_) * ((size.height() + kTile - 1) / kTile), 0)
+        , extent_(static_cast<std::size_t>((size.height() + kTile - 1) / kTile), { columns_, 0 }) {
+    }
 
-// The union of many rectangles, by halves: adding them one by one to a region costs the
-// square of their number.
-QRegion Unite(const Rects& rects, std::size_t from, std::size_t to) {
-    if (to - from == 1)
-        return QRegion(rects[from]);
-    if (to == from)
-        return {};
-    const std::size_t middle = from + (to - from) / 2;
-    return Unite(rects, from, middle).united(Unite(rects, middle, to));
-}
+    // The pixels of the rectangle within the image; it is not empty.
+    void Add(const QRect& pixels) {
+        const int left = pixels.left() / kTile, right = pixels.right() / kTile + 1;
+        for (int row = pixels.top() / kTile; row <= pixels.bottom() / kTile; ++row) {
+            std::fill(marked_.begin() + row * columns_ + left,
+                marked_.begin() + row * columns_ + right, 1);
+            auto& [from, to] = extent_[static_cast<std::size_t>(row)];
+            from = std::min(from, left);
+            to = std::max(to, right);
+        }
+    }
 
-QRegion Unite(const Rects& rects) {
-    return Unite(rects, 0, rects.size());
-}
+    QRegion Region() const {
+        std::vector<QRect> runs;
+        for (int row = 0; row < int(extent_.size()); ++row) {
+            const auto [from, to] = extent_[static_cast<std::size_t>(row)];
+            const auto line = marked_.begin() + row * columns_;
+            for (int column = from; column < to;) {
+                if (!line[column]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < to && line[column])
+                    ++column;
+                runs.push_back(QRect(first * kTile, row * kTile, (column - first) * kTile, kTile)
+                    & QRect(QPoint(0, 0), size_));
+            }
+        }
+        // Bands of one height, runs apart and in order, as a region keeps its rectangles.
+        QRegion region;
+        region.setRects(runs.data(), static_cast<int>(runs.size()));
+        return region;
+    }
+
+private:
+    static constexpr int kTile = 16;
+
+    QSize size_;
+    int columns_;
+    std::vector<std::uint8_t> marked_;
+    std::vector<std::pair<int, int>> extent_; // of each row of tiles: the marked columns
+};
 
 // Adds the pixels from (left, top) to (right, bottom), both included, that lie in the image.
-void AddPixels(Rects& region, double left, double top, double right, double bottom, QSize size) {
+void AddPixels(Tiles& region, double left, double top, double right, double bottom, QSize size) {
     const auto clamp = [](double v, int high) { return std::clamp(v, -1.0, double(high)); };
     const int l = int(std::floor(clamp(left - kSlack, size.width())));
     const int t = int(std::floor(clamp(top - kSlack, size.height())));
@@ -45,7 +83,7 @@ void AddPixels(Rects& region, double left, double top, double right, double bott
     const int b = int(std::ceil(clamp(bottom + kSlack, size.height())));
     const QRect pixels = QRect(QPoint(l, t), QPoint(r, b)) & QRect(QPoint(0, 0), size);
     if (!pixels.isEmpty())
-        region.push_back(pixels);
+        region.Add(pixels);
 }
 
 // The part of the segment within the image (with slack), if any (Liang and Barsky's clipping).
@@ -71,7 +109,7 @@ std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, QSize size) {
         Point { a.x + t1 * dx, a.y + t1 * dy } };
 }
 
-void AddSegment(Rects& region, Point from, Point to, QSize size) {
+void AddSegment(Tiles& region, Point from, Point to, QSize size) {
     const auto part = Clipped(from, to, size);
     if (!part)
         return;
@@ -89,7 +127,7 @@ void AddSegment(Rects& region, Point from, Point to, QSize size) {
 }
 
 // The triangle, outline and inside, in bands of rows, each as wide as the triangle is there.
-void AddTriangle(Rects& region, Point a, Point b, Point c, QSize size) {
+void AddTriangle(Tiles& region, Point a, Point b, Point c, QSize size) {
     const double top = std::max(0.0, std::floor(std::min({ a.y, b.y, c.y })));
     const double bottom = std::min(double(size.height()), std::ceil(std::max({ a.y, b.y, c.y })));
     const Point edges[3][2] = { { a, b }, { b, c }, { c, a } };
@@ -127,7 +165,7 @@ Point At(TPoint p) {
     return { double(p.x), double(p.y) };
 }
 
-void AddPolygon(Rects& region, const std::vector<TPoint>& points, QSize size) {
+void AddPolygon(Tiles& region, const std::vector<TPoint>& points, QSize size) {
     if (points.size() == 1) {
         AddPixels(region, points[0].x, points[0].y, points[0].x, points[0].y, size);
         return;
@@ -153,7 +191,7 @@ bool Extends(const DrawCall& longer, const DrawCall& shorter) {
 
 // By the alternate rule, the longer polygon is the shorter one with the triangles from its
 // last vertex over each new edge added or taken away, so only those triangles change.
-void AddExtension(Rects& region, const DrawCall& longer, std::size_t shorterSize, QSize size) {
+void AddExtension(Tiles& region, const DrawCall& longer, std::size_t shorterSize, QSize size) {
     const auto& p = longer.points;
     const Point last = At(p.back());
     for (std::size_t k = shorterSize - 1; k < p.size() - 1; ++k)
@@ -168,7 +206,7 @@ bool Matches(const DrawCall& a, const DrawCall& b) {
 
 namespace {
 
-void AddCover(Rects& region, const DrawCall& call, QSize size) {
+void AddCover(Tiles& region, const DrawCall& call, QSize size) {
     const auto& p = call.points;
     switch (call.kind) {
     case DrawCall::Kind::Line:
@@ -194,9 +232,9 @@ void AddCover(Rects& region, const DrawCall& call, QSize size) {
 } // namespace
 
 QRegion Cover(const DrawCall& call, QSize size) {
-    Rects rects;
-    AddCover(rects, call, size);
-    return Unite(rects);
+    Tiles tiles(size);
+    AddCover(tiles, call, size);
+    return tiles.Region();
 }
 
 // The calls both lists make in the same order (their longest common sequence, a sector that
@@ -214,7 +252,7 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
             at(i, j)
                 = Matches(a[i], b[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
 
-    Rects damage;
+    Tiles damage(size);
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
         if (i < n && j < m && Matches(a[i], b[j]) && at(i, j) == at(i + 1, j + 1) + 1) {
@@ -233,5 +271,5 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
             AddCover(damage, a[i++], size);
         }
     }
-    return Unite(damage);
+    return damage.Region();
 }

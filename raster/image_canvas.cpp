@@ -80,6 +80,7 @@ void ImageCanvas::ClipTo(const QRegion& clip, std::optional<Rgb> background) {
     for (const QRect& r : clip& image_.rect())
         clip_.push_back({ r.left(), r.top(), r.left() + r.width(), r.top() + r.height() });
     clipped_ = true;
+    rowWork_.LimitToRows(clip_);
     if (background)
         rowWork_.Clear(ToQRgb(*background));
 }
@@ -112,16 +113,19 @@ void ImageCanvas::SetFontColor(Rgb colour) {
 }
 
 void ImageCanvas::Line(TPoint from, TPoint to) {
-    if (!rowWork_.Line(from, to, ToQRgb(pen_), LeftOut::EndPoint))
-        PaintLine(from, to);
+    if (!rowWork_.Line(from, to, ToQRgb(pen_)))
+        PaintLines({ QLine(from.x, from.y, to.x, to.y) });
 }
 
-// A line whose pixels only the painter knows; it leaves out the end further down or right.
-void ImageCanvas::PaintLine(TPoint from, TPoint to) {
+// Lines whose pixels only the painter knows, in one call; each leaves out the end further down
+// or right.
+void ImageCanvas::PaintLines(const std::vector<QLine>& lines) {
     Flush();
-    const TPoint ends[] = { from, to };
+    std::vector<TPoint> ends;
+    for (const QLine& line : lines)
+        ends.insert(ends.end(), { { line.x1(), line.y1() }, { line.x2(), line.y2() } });
     Paint(Around(BoxOf(ends), image_.size()),
-        [&] { painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
+        [&] { painter_.drawLines(lines.data(), static_cast<int>(lines.size())); });
 }
 
 void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -150,11 +154,12 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
         // hatch is row work, and so are the edges of the outline, with the pixels the painter
         // gives the outline of a polygon.
         rowWork_.Hatch(points, ToQRgb(brush_));
-        LineDirection direction;
-        ForEachEdge(points, [&](TPoint a, TPoint b) {
-            if (!rowWork_.Line(a, b, ToQRgb(pen_), LeftOut::LowerRightEnd, &direction))
-                PaintLine(a, b);
-        });
+        if (!rowWork_.Outline(points, ToQRgb(pen_))) {
+            std::vector<QLine> edges;
+            ForEachEdge(
+                points, [&](TPoint a, TPoint b) { edges.emplace_back(a.x, a.y, b.x, b.y); });
+            PaintLines(edges);
+        }
         return;
     }
     Flush();

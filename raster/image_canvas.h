@@ -46,7 +46,7 @@ public:
     std::int32_t TextWidth(std::string_view text) override;
 
 private:
-    void PaintLine(TPoint from, TPoint to);
+    void PaintLines(const std::vector<QLine>& lines);
     // Runs the painter's drawing, which colours pixels within `bounds` only, once for each
     // rectangle of the clip that it reaches, clipped to that rectangle. The whole damage as the
     // painter's clip would make the raster engine lay out spans for every row it spans, at each

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 // Which end of a one-pixel line is not drawn.
@@ -38,9 +39,13 @@ struct LineDirection {
 // from a point to itself is that one pixel, or nothing where the end point is left out. Tests
 // check this against the painter on random lines and outlines; should a Qt upgrade change its
 // rasterizer, they say so.
+// Rows [first, second): where a line is wanted, so that a steep line need not be walked
+// through the rest.
+using RowSpans = std::span<const std::pair<int, int>>;
+
 template <class Take>
 void ForEachLineRun(TPoint from, TPoint to, LeftOut leftOut, int width, int height, Take&& take,
-    LineDirection* before = nullptr) {
+    LineDirection* before = nullptr, RowSpans rows = {}) {
     const auto put = [&](int y, int x0, int x1) {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, width);
@@ -97,7 +102,14 @@ void ForEachLineRun(TPoint from, TPoint to, LeftOut leftOut, int width, int heig
         else
             put(static_cast<int>(pv), pu, pu + 1);
     };
-    if (steep) {
+    if (steep && !rows.empty()) {
+        for (const auto& [top, bottom] : rows) {
+            const int low = std::max(u, top), high = std::min(last, bottom);
+            std::int64_t at = v + std::int64_t { low - u } * step;
+            for (int y = low; y < high; ++y, at += step)
+                pixel(y, at >> 16);
+        }
+    } else if (steep) {
         for (; u < last; ++u, v += step)
             pixel(u, v >> 16);
     } else {

@@ -1,9 +1,12 @@
 #include "raster/row_work.h"
 
+#include "raster/polygon_edges.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -38,39 +41,62 @@ void RowWork::Clear(QRgb colour) {
     pieces_.emplace_back(Fill { colour });
 }
 
-bool RowWork::Line(TPoint from, TPoint to, QRgb colour, LeftOut leftOut, LineDirection* before) {
+// Along an axis, ends beyond the image can be brought to its edge without moving a pixel, and
+// a line into the image from where it was is one from the edge. False where a slanted line
+// has an end more than a pixel outside the image, whose pixels only the painter knows.
+bool RowWork::Fits(TPoint& from, TPoint& to) const {
     const int width = size_.width(), height = size_.height();
-    if (from.x == to.x || from.y == to.y) {
-        // Along an axis, ends beyond the image can be brought to its edge without moving a
-        // pixel, and a line into the image from where it was is one from the edge.
-        const auto clampX = [&](std::int32_t x) { return Clamp(x, -1, width); };
-        const auto clampY = [&](std::int32_t y) { return Clamp(y, -1, height); };
-        if (from != to) {
-            from = { clampX(from.x), clampY(from.y) };
-            to = { clampX(to.x), clampY(to.y) };
-            if (from == to) // the whole line lay beyond one edge
-                return true;
-        }
+    if (from != to && (from.x == to.x || from.y == to.y)) {
+        from = { Clamp(from.x, -1, width), Clamp(from.y, -1, height) };
+        to = { Clamp(to.x, -1, width), Clamp(to.y, -1, height) };
+        if (from == to) // the whole line lay beyond one edge
+            from = to = { -1, -1 };
     }
     const auto within = [&](TPoint p) {
         return p.x >= -1 && p.x <= width && p.y >= -1 && p.y <= height
             && std::max(width, height) <= kLineCoordinateLimit;
     };
-    if (!within(from) || !within(to))
+    return within(from) && within(to);
+}
+
+void RowWork::AddRuns(TPoint from, TPoint to, LeftOut leftOut, LineDirection* before,
+    std::vector<Span>& spans) const {
+    ForEachLineRun(
+        from, to, leftOut, size_.width(), size_.height(),
+        [&](int y, int x0, int x1) {
+            if (Wanted(y))
+                spans.push_back({ y, x0, x1 });
+        },
+        before, wantedRows_);
+}
+
+bool RowWork::Line(TPoint from, TPoint to, QRgb colour) {
+    if (!Fits(from, to))
         return false;
     std::vector<Span> spans;
-    ForEachLineRun(
-        from, to, leftOut, width, height,
-        [&](int y, int x0, int x1) {
-            spans.push_back({ y, x0, x1 });
-        },
-        before);
+    AddRuns(from, to, LeftOut::EndPoint, nullptr, spans);
     if (!spans.empty())
-        pieces_.emplace_back(Bucket(spans, colour));
+        pieces_.emplace_back(Bucket(std::move(spans), colour));
     return true;
 }
 
-// Each edge yields its crossings with the rows of pixel centres it spans, bucketed by row, so
+bool RowWork::Outline(std::span<const TPoint> polygon, QRgb colour) {
+    bool fits = true;
+    ForEachEdge(polygon, [&](TPoint a, TPoint b) { fits = fits && Fits(a, b); });
+    if (!fits)
+        return false;
+    std::vector<Span> spans;
+    LineDirection direction;
+    ForEachEdge(polygon, [&](TPoint a, TPoint b) {
+        Fits(a, b);
+        AddRuns(a, b, LeftOut::LowerRightEnd, &direction, spans);
+    });
+    if (!spans.empty())
+        pieces_.emplace_back(Bucket(std::move(spans), colour));
+    return true;
+}
+
+// Each edge yields its crossings with the rows of pixel centres it spans, grouped by row, so
 // the work grows with the polygon's height, not with its height times its number of edges.
 void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
     if (points.size() < 3)
@@ -83,26 +109,22 @@ void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
         return;
 
     // Rows whose centre y + 0.5 lies in [a.y, b.y) of an edge from a (upper) to b (lower).
-    const auto forEachCrossing = [&](auto&& take) {
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            TPoint a = points[i];
-            TPoint b = points[i + 1 < points.size() ? i + 1 : 0];
-            if (a.y == b.y)
-                continue;
-            if (a.y > b.y)
-                std::swap(a, b);
-            const double slope = double(b.x - a.x) / (b.y - a.y);
-            for (int y = std::max(top, a.y); y < std::min(bottom, b.y); ++y)
-                take(y, a.x + (y + 0.5 - a.y) * slope);
-        }
+    struct Crossing {
+        int y;
+        double x;
     };
-    std::vector<int> start(static_cast<std::size_t>(bottom - top) + 1, 0);
-    forEachCrossing([&](int y, double) { ++start[y - top + 1]; });
-    for (std::size_t row = 1; row < start.size(); ++row)
-        start[row] += start[row - 1];
-    std::vector<double> crossings(static_cast<std::size_t>(start.back()));
-    std::vector<int> filled(start.begin(), start.end() - 1);
-    forEachCrossing([&](int y, double x) { crossings[filled[y - top]++] = x; });
+    std::vector<Crossing> crossings;
+    ForEachEdge(points, [&](TPoint a, TPoint b) {
+        if (a.y == b.y)
+            return;
+        if (a.y > b.y)
+            std::swap(a, b);
+        const double slope = double(b.x - a.x) / (b.y - a.y);
+        for (int y = std::max(top, a.y); y < std::min(bottom, b.y); ++y)
+            if (Wanted(y))
+                crossings.push_back({ y, a.x + (y + 0.5 - a.y) * slope });
+    });
+    const std::vector<int> start = SortIntoRows(crossings, top, bottom - top);
 
     // Pixels whose centre x + 0.5 lies in [left, right) of a pair of crossings.
     const auto column = [this](double crossing) {
@@ -111,14 +133,14 @@ void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
     RowRanges hatch { top, {}, {}, colour, true };
     hatch.rowStart.reserve(start.size());
     hatch.ranges.reserve(crossings.size());
-    for (int y = top; y < bottom; ++y) {
+    for (int row = 0; row < bottom - top; ++row) {
         hatch.rowStart.push_back(static_cast<int>(hatch.ranges.size()));
-        const auto first = crossings.begin() + start[y - top];
-        const auto last = crossings.begin() + start[y - top + 1];
-        std::sort(first, last); // a handful per row
+        const auto first = crossings.begin() + start[row];
+        const auto last = crossings.begin() + start[row + 1];
+        std::sort(first, last, [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
         for (auto crossing = first; crossing + 1 < last; crossing += 2) {
-            hatch.ranges.push_back(column(*crossing));
-            hatch.ranges.push_back(column(*(crossing + 1)));
+            hatch.ranges.push_back(column(crossing->x));
+            hatch.ranges.push_back(column((crossing + 1)->x));
         }
     }
     hatch.rowStart.push_back(static_cast<int>(hatch.ranges.size()));
@@ -135,7 +157,34 @@ bool RowWork::IsRowWorkEllipse(int x, int y, int width, int height) {
 // The midpoint rule: from the top and bottom towards the sides, each step yields a run of
 // pixels on one row of the upper right quarter, mirrored into the other three. In the
 // flatter part a row takes a run of several pixels, in the steeper part one.
+// A frame draws the same orbit over and over: its outline is laid out once and kept while
+// frames keep drawing it.
 void RowWork::EllipseOutline(int left, int top, int width, int height, QRgb colour) {
+    struct Kept {
+        int left, top, width, height;
+        QRgb colour;
+        QSize size;
+        std::shared_ptr<const RowRanges> rows;
+    };
+    static std::vector<Kept> kept; // the few outlines drawn last, the newest last
+    const auto same = [&](const Kept& k) {
+        return k.left == left && k.top == top && k.width == width && k.height == height
+            && k.colour == colour && k.size == size_;
+    };
+    auto found = std::find_if(kept.begin(), kept.end(), same);
+    if (found == kept.end()) {
+        constexpr std::size_t kKept = 4;
+        if (kept.size() == kKept)
+            kept.erase(kept.begin());
+        kept.push_back({ left, top, width, height, colour, size_,
+            std::make_shared<const RowRanges>(LayOutEllipse(left, top, width, height, colour)) });
+        found = kept.end() - 1;
+    }
+    pieces_.emplace_back(found->rows);
+}
+
+RowWork::RowRanges RowWork::LayOutEllipse(
+    int left, int top, int width, int height, QRgb colour) const {
     const double a = width / 2.0, b = height / 2.0;
     const int midX = left + (width + 1) / 2, midY = top + (height + 1) / 2;
     std::vector<Span> spans;
@@ -188,28 +237,42 @@ void RowWork::EllipseOutline(int left, int top, int width, int height, QRgb colo
         --y;
         quarterRun(x, y, 1);
     }
-    if (!spans.empty())
-        pieces_.emplace_back(Bucket(spans, colour));
+    if (spans.empty())
+        return { 0, { 0 }, {}, colour, false };
+    return Bucket(std::move(spans), colour);
 }
 
-RowWork::RowRanges RowWork::Bucket(const std::vector<Span>& spans, QRgb colour) {
+RowWork::RowRanges RowWork::Bucket(std::vector<Span> spans, QRgb colour) {
     const auto [lowest, highest] = std::minmax_element(
         spans.begin(), spans.end(), [](const Span& p, const Span& q) { return p.y < q.y; });
     RowRanges rows { lowest->y, {}, {}, colour, false };
-    const int count = highest->y - lowest->y + 1;
-    rows.rowStart.assign(static_cast<std::size_t>(count) + 1, 0);
-    for (const Span& span : spans)
-        rows.rowStart[span.y - rows.top + 1] += 2;
-    for (int row = 1; row <= count; ++row)
-        rows.rowStart[row] += rows.rowStart[row - 1];
-    rows.ranges.resize(spans.size() * 2);
-    std::vector<int> filled(rows.rowStart.begin(), rows.rowStart.end() - 1);
+    const std::vector<int> start = SortIntoRows(spans, rows.top, highest->y - lowest->y + 1);
+    rows.rowStart.reserve(start.size());
+    for (const int first : start)
+        rows.rowStart.push_back(first * 2);
+    rows.ranges.reserve(spans.size() * 2);
     for (const Span& span : spans) {
-        int& at = filled[span.y - rows.top];
-        rows.ranges[at++] = span.from;
-        rows.ranges[at++] = span.to;
+        rows.ranges.push_back(span.from);
+        rows.ranges.push_back(span.to);
     }
     return rows;
+}
+
+void RowWork::LimitToRows(const std::vector<Area>& areas) {
+    wanted_.assign(static_cast<std::size_t>(size_.height()), false);
+    for (const Area& area : areas)
+        std::fill(wanted_.begin() + area.top, wanted_.begin() + area.bottom, true);
+    wantedRows_.clear();
+    for (int y = 0; y < size_.height();) {
+        if (!wanted_[static_cast<std::size_t>(y)]) {
+            ++y;
+            continue;
+        }
+        const int first = y;
+        while (y < size_.height() && wanted_[static_cast<std::size_t>(y)])
+            ++y;
+        wantedRows_.emplace_back(first, y);
+    }
 }
 
 void RowWork::Apply(QImage& image, std::size_t first, Area area) const {
@@ -233,7 +296,8 @@ void RowWork::ApplyToRows(const Piece& piece, uchar* bits, qsizetype bytesPerLin
             FillPixels(row(y) + band.left, band.right - band.left, fill->colour);
         return;
     }
-    const auto& rows = std::get<RowRanges>(piece);
+    const auto* held = std::get_if<RowRanges>(&piece);
+    const RowRanges& rows = held != nullptr ? *held : *std::get<Kept>(piece);
     const int rowCount = static_cast<int>(rows.rowStart.size()) - 1;
     const int top = std::max(band.top, rows.top);
     const int bottom = std::min(band.bottom, rows.top + rowCount);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <variant>
 #include <vector>
@@ -24,11 +25,14 @@ public:
     explicit RowWork(QSize imageSize);
 
     void Clear(QRgb colour);
-    // A one-pixel line, without the end that `leftOut` names, following the lines before it
-    // where `before` is given (line_pixels.h). False, and nothing done, for a slanted line with
-    // an end more than a pixel outside the image, whose pixels only the painter knows.
-    bool Line(
-        TPoint from, TPoint to, QRgb colour, LeftOut leftOut, LineDirection* before = nullptr);
+    // A one-pixel line that leaves out its end point, as the Windows interface draws one.
+    // False, and nothing done, for a slanted line with an end more than a pixel outside the
+    // image, whose pixels only the painter knows.
+    bool Line(TPoint from, TPoint to, QRgb colour);
+    // The outline of the closed polygon as the painter draws its edges in one call (the
+    // raster engine's pixels, line_pixels.h). False, and nothing done, where an edge is one
+    // only the painter knows.
+    bool Outline(std::span<const TPoint> polygon, QRgb colour);
     // Every pixel of the hatch whose centre lies inside the polygon by the alternate rule.
     void Hatch(std::span<const TPoint> polygon, QRgb colour);
     // The outline of the ellipse in the rectangle, by the midpoint rule of the raster engine,
@@ -42,6 +46,9 @@ public:
     // Does the pieces from `first` on, within the area, in the image they were collected for.
     void Apply(QImage& image, std::size_t first, Area area) const;
     void Reset() { pieces_.clear(); }
+    // Only pixels on rows that one of the areas takes are worth laying out from now on: the
+    // rest are left out of later pieces (no row is done outside the areas anyway).
+    void LimitToRows(const std::vector<Area>& areas);
 
 private:
     struct Fill {
@@ -56,12 +63,37 @@ private:
         QRgb colour;
         bool hatched;
     };
-    using Piece = std::variant<Fill, RowRanges>;
+    using Kept = std::shared_ptr<const RowRanges>; // laid out for an earlier frame too
+    using Piece = std::variant<Fill, RowRanges, Kept>;
     struct Span {
         int y, from, to;
     };
 
-    static RowRanges Bucket(const std::vector<Span>& spans, QRgb colour);
+    static RowRanges Bucket(std::vector<Span> spans, QRgb colour);
+    bool Fits(TPoint& from, TPoint& to) const;
+    RowRanges LayOutEllipse(int left, int top, int width, int height, QRgb colour) const;
+    void AddRuns(TPoint from, TPoint to, LeftOut leftOut, LineDirection* before,
+        std::vector<Span>& spans) const;
+    bool Wanted(int y) const { return wanted_.empty() || wanted_[static_cast<std::size_t>(y)]; }
+
+    // Puts the items (each with a row y) in the order of their rows in one counting pass,
+    // keeping their order within a row, and returns where each of the rows [top, top + count)
+    // starts among them, with one more entry for the end.
+    template <class Item>
+    static std::vector<int> SortIntoRows(std::vector<Item>& items, int top, int count) {
+        std::vector<int> start(static_cast<std::size_t>(count) + 1, 0);
+        for (const Item& item : items)
+            ++start[static_cast<std::size_t>(item.y - top + 1)];
+        for (std::size_t row = 1; row < start.size(); ++row)
+            start[row] += start[row - 1];
+        std::vector<Item> sorted(items.size());
+        std::vector<int> filled(start.begin(), start.end() - 1);
+        for (const Item& item : items)
+            sorted[static_cast<std::size_t>(filled[static_cast<std::size_t>(item.y - top)]++)]
+                = item;
+        items = std::move(sorted);
+        return start;
+    }
 
     // Rows enough to stay in the cache while every piece is done on them in turn, so that
     // each piece is looked up once a band rather than once a row.
@@ -70,4 +102,6 @@ private:
 
     QSize size_;
     std::vector<Piece> pieces_;
+    std::vector<bool> wanted_; // rows worth laying out; empty for all
+    std::vector<std::pair<int, int>> wantedRows_; // the same as spans of rows
 };

@@ -165,14 +165,14 @@ INSTANTIATE_TEST_SUITE_P(EveryView, PlainTick,
         ViewCase { "third_law", View::ThirdLaw, 100 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A diagonal line is covered by a strip along it, not by its bounding box.
+// A diagonal line is covered by a strip of tiles along it, not by its bounding box.
 TEST(Damage, DiagonalLineIsCoveredAlongItself) {
     DrawCall line;
     line.points = { { 0, 0 }, { 999, 999 } };
     std::int64_t area = 0;
     for (const QRect& r : Cover(line, QSize(1000, 1000)))
         area += std::int64_t { r.width() } * r.height();
-    EXPECT_LT(area, 1000 * 40);
+    EXPECT_LT(area, 1000 * 1000 / 10);
 }
 
 } // namespace
