@@ -9,6 +9,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// UTF-8 texts of the floating-point failures.
+// UTF-8 texts of the failures: the floating-point ones, and a timer the system refuses.
 inline constexpr const char* kInvalidOperation = "Ungültige Gleitkommaoperation";
 inline constexpr const char* kDivisionByZero = "Gleitkommadivision durch Null";
+inline constexpr const char* kNoTimer = "Nicht genügend Timer verfügbar";

@@ -67,5 +67,5 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // it shows the window's white.
     const QRegion uncovered = event->region() - QRegion(frame_.rect());
     for (const QRect& r : uncovered)
-        painter.fillRect(r, Qt::white);
+        painter.fillRect(r, palette().color(QPalette::Window));
 }

@@ -1,7 +1,5 @@
 #include "platform/timer.h"
 
-#include "orbit/failure.h"
-
 bool TTimer::StartSystemTimer(QTimer& timer) {
     timer.start();
     // A refused start only warns, and isActive() still answers true in Qt 6.4; the timer's
@@ -17,9 +15,8 @@ TTimer::TTimer(int intervalMs, Starter start, QObject* parent)
     connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
 }
 
-void TTimer::SetEnabled(bool enabled) {
+bool TTimer::SetEnabled(bool enabled) {
     timer_.stop();
     enabled_ = enabled;
-    if (enabled && !start_(timer_))
-        throw Failure(kNoTimer);
+    return !enabled || start_(timer_);
 }

@@ -4,9 +4,6 @@
 #include <QTimer>
 #include <functional>
 
-// The failure of a timer the system refuses.
-inline constexpr const char* kNoTimer = "Nicht genügend Timer verfügbar";
-
 // A periodic timer of the user-interface thread with an enabled state. Ticks that fall due
 // while a handler runs are merged, so a slow handler lowers the tick rate, never builds a
 // backlog.
@@ -21,9 +18,9 @@ public:
     explicit TTimer(int intervalMs, Starter start = StartSystemTimer, QObject* parent = nullptr);
 
     bool Enabled() const { return enabled_; }
-    // Enabling starts the interval afresh. When the system refuses the timer this throws
-    // Failure("Nicht genügend Timer verfügbar") and the timer counts as enabled without ticking.
-    void SetEnabled(bool enabled);
+    // Enabling starts the interval afresh. False where the system refuses the timer, which
+    // then counts as enabled without ticking.
+    bool SetEnabled(bool enabled);
 
 signals:
     void Tick();

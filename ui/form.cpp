@@ -23,9 +23,9 @@ constexpr int kAngleMax = 360; // degrees
 constexpr int kStartValue = 60; // both eccentricities and the angle
 constexpr int kSpinEditMaxLength = 95;
 constexpr int kFontPixelHeight = 13;
-const QColor kWindowColour(255, 255, 255);
+// The window's white: its background, and the ground of every frame.
+constexpr Rgb kWindowWhite { 255, 255, 255 };
 const QColor kLabelColour(240, 240, 240);
-constexpr Rgb kFrameBackground { 255, 255, 255 }; // each frame starts from a white image
 
 QLabel* MakeLabel(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -53,6 +53,13 @@ QRadioButton* MakeRadioButton(const QString& text, const QRect& geometry, QWidge
 
 } // namespace
 
+// The views and their buttons, from the top of the panel down.
+const TForm1::ViewButton TForm1::kViewButtons[] = {
+    { View::FirstLaw, "1.Gesetz", 168, &TForm1::RadioButton1 },
+    { View::SecondLaw, "2.Gesetz", 192, &TForm1::RadioButton2 },
+    { View::ThirdLaw, "3.Gesetz", 216, &TForm1::RadioButton3 },
+};
+
 TForm1::TForm1(FormServices services, QWidget* parent)
     : QWidget(parent)
     , Panel1(new QWidget(this))
@@ -60,7 +67,7 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     , PaintBox1(new TPaintBox(this))
     , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
     , counter_(services.counter)
-    , frames_(kFrameBackground)
+    , frames_(kWindowWhite)
     , errors_(services.errorBox) {
     setWindowTitle(QStringLiteral("Keplersche Gesetze"));
     QFont font(QStringLiteral("Verdana"));
@@ -68,7 +75,7 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     setFont(font);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
+    palette.setColor(QPalette::Window, QColor(kWindowWhite.r, kWindowWhite.g, kWindowWhite.b));
     setPalette(palette);
 
     BuildPanel(services.beep);
@@ -119,17 +126,16 @@ void TForm1::BuildPanel(const Beep& beep) {
     SpinEdit2 = MakeSpinEdit(kEccentricityMax, QRect(96, 88, 56, 26), beep, Panel1);
     SpinEdit3 = MakeSpinEdit(kAngleMax, QRect(96, 56, 56, 26), beep, Panel1);
 
-    RadioButton1 = MakeRadioButton(QStringLiteral("1.Gesetz"), QRect(40, 168, 100, 17), Panel1);
-    RadioButton2 = MakeRadioButton(QStringLiteral("2.Gesetz"), QRect(40, 192, 100, 17), Panel1);
-    RadioButton3 = MakeRadioButton(QStringLiteral("3.Gesetz"), QRect(40, 216, 100, 17), Panel1);
-    RadioButton1->setChecked(true);
     // Only the selected view is a tab stop; the arrow keys move within the group.
-    for (QRadioButton* button : { RadioButton1, RadioButton2, RadioButton3 }) {
+    for (const ViewButton& view : kViewButtons) {
+        QRadioButton* button = this->*view.field = MakeRadioButton(
+            QString::fromUtf8(view.caption), QRect(40, view.top, 100, 17), Panel1);
         const auto followCheck = [button](bool checked) {
             button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         };
-        followCheck(button->isChecked());
         connect(button, &QRadioButton::toggled, button, followCheck);
+        button->setChecked(view.view == View::FirstLaw);
+        followCheck(button->isChecked());
     }
 
     Label1 = MakeLabel(QStringLiteral("Exzentr. 1"), QRect(16, 28, 65, 16), Panel1);
@@ -142,10 +148,12 @@ void TForm1::BuildPanel(const Beep& beep) {
 
     setTabOrder(Button1, SpinEdit1->Editor());
     setTabOrder(SpinEdit1->Editor(), SpinEdit2->Editor());
-    setTabOrder(SpinEdit2->Editor(), RadioButton1);
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, RadioButton3);
-    setTabOrder(RadioButton3, SpinEdit3->Editor());
+    QWidget* before = SpinEdit2->Editor();
+    for (const ViewButton& view : kViewButtons) {
+        setTabOrder(before, this->*view.field);
+        before = this->*view.field;
+    }
+    setTabOrder(before, SpinEdit3->Editor());
 }
 
 void TForm1::Connect() {
@@ -159,10 +167,9 @@ void TForm1::Connect() {
 
 FrameInputs TForm1::ReadInputs() const {
     View view = View::FirstLaw;
-    if (RadioButton2->isChecked())
-        view = View::SecondLaw;
-    else if (RadioButton3->isChecked())
-        view = View::ThirdLaw;
+    for (const ViewButton& button : kViewButtons)
+        if ((this->*button.field)->isChecked())
+            view = button.view;
     return { PaintBox1->width(), PaintBox1->height(), SpinEdit1->Value(), SpinEdit2->Value(),
         SpinEdit3->Value(), view };
 }
@@ -196,11 +203,8 @@ void TForm1::FormShow() {
 }
 
 void TForm1::Button1Click() {
-    try {
-        Timer1->SetEnabled(!Timer1->Enabled());
-    } catch (const Failure& failure) {
-        errors_.Report(QString::fromUtf8(failure.what()));
-    }
+    if (!Timer1->SetEnabled(!Timer1->Enabled()))
+        errors_.Report(QString::fromUtf8(kNoTimer));
 }
 
 void TForm1::Timer1Timer() {

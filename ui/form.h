@@ -70,6 +70,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct ViewButton {
+        View view;
+        const char* caption;
+        int top; // in the panel, pixels
+        QRadioButton* TForm1::*field;
+    };
+    static const ViewButton kViewButtons[];
+
     void BuildPanel(const Beep& beep);
     void Connect();
     FrameInputs ReadInputs() const;

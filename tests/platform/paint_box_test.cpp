@@ -125,7 +125,7 @@ TEST_F(ShownBox, RepaintWithoutANewFrameShowsTheLastOneWhateverTheBufferHeld) {
 }
 
 // After a resize whose first frame fails, the area shows the last frame where it reaches
-// and white beyond it.
+// and the window's background beyond it.
 TEST_F(ShownBox, FrameFailingAfterAResizeLeavesTheLastOneAndWhite) {
     box.Show(Fill(Qt::blue));
     FailEveryFrame(box);
@@ -133,8 +133,9 @@ TEST_F(ShownBox, FrameFailingAfterAResizeLeavesTheLastOneAndWhite) {
     QTest::qWait(20);
     const QImage buffer = WindowBuffer(box);
     EXPECT_EQ(buffer.pixelColor(39, 29), QColor(Qt::blue));
-    EXPECT_EQ(buffer.pixelColor(40, 29), QColor(Qt::white));
-    EXPECT_EQ(buffer.pixelColor(39, 30), QColor(Qt::white));
+    const QColor background = box.palette().color(QPalette::Window);
+    EXPECT_EQ(buffer.pixelColor(40, 29), background);
+    EXPECT_EQ(buffer.pixelColor(39, 30), background);
     EXPECT_EQ(box.Frame().size(), QSize(40, 30));
 }
 

@@ -1,4 +1,3 @@
-#include "orbit/failure.h"
 #include "platform/timer.h"
 
 #include <QSignalSpy>
@@ -16,16 +15,12 @@ TEST(Timer, TicksWhileEnabled) {
     EXPECT_FALSE(ticks.wait(50));
 }
 
-TEST(Timer, ARefusedTimerFailsAndCountsAsEnabled) {
+TEST(Timer, ARefusedTimerSaysSoAndCountsAsEnabled) {
     TTimer timer(10, [](QTimer&) { return false; });
     QSignalSpy ticks(&timer, &TTimer::Tick);
-    try {
-        timer.SetEnabled(true);
-        FAIL() << "no failure raised";
-    } catch (const Failure& failure) {
-        EXPECT_STREQ(failure.what(), kNoTimer);
-    }
+    EXPECT_FALSE(timer.SetEnabled(true));
     EXPECT_TRUE(timer.Enabled());
+    EXPECT_TRUE(timer.SetEnabled(false));
     EXPECT_FALSE(ticks.wait(50));
 }
 
