@@ -154,9 +154,6 @@ bool RowWork::IsRowWorkEllipse(int x, int y, int width, int height) {
     return within(x, width) && within(y, height);
 }
 
-// The midpoint rule: from the top and bottom towards the sides, each step yields a run of
-// pixels on one row of the upper right quarter, mirrored into the other three. In the
-// flatter part a row takes a run of several pixels, in the steeper part one.
 // A frame draws the same orbit over and over: its outline is laid out once and kept while
 // frames keep drawing it.
 void RowWork::EllipseOutline(int left, int top, int width, int height, QRgb colour) {
@@ -183,6 +180,14 @@ void RowWork::EllipseOutline(int left, int top, int width, int height, QRgb colo
     pieces_.emplace_back(found->rows);
 }
 
+// The midpoint rule: from the top and bottom towards the sides, each step yields a run of
+// pixels on one row of the upper right quarter, mirrored into the other three. In the
+// flatter part a row takes a run of several pixels, in the steeper part one.
+//
+// This is the rule by which Qt's raster engine outlines an aliased ellipse with a one-pixel
+// pen (drawEllipse_midpoint_i in qpaintengine_raster.cpp), followed step for step and
+// checked against Qt 6.4.2 by EllipseOutlinesAreThePaintersOutlines. Should an upgrade of Qt
+// change how the engine outlines an ellipse, that test fails, not the program.
 RowWork::RowRanges RowWork::LayOutEllipse(
     int left, int top, int width, int height, QRgb colour) const {
     const double a = width / 2.0, b = height / 2.0;
