@@ -1,10 +1,11 @@
 // Measures the animation in a real window: the pace (degrees advanced against one per 10 ms),
 // the process's CPU share, and, in the second-law view, the two sectors of every revolution
 // (point counts and areas). With --bare it measures a presenter that only makes, clears and
-// shows an image every 10 ms in a window of the program's size, the floor the real program is
-// compared with.
+// shows an image every 10 ms in a window of the program's size; with --limit a program that
+// keeps its picture and every 10 ms moves a 24 × 24 dot along an ellipse, repaints only where
+// the dot was and is, and sets a line edit's text to the angle: what a tick needs at least.
 //
-//   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--bare]
+//   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--bare | --limit]
 #include "orbit/orbit_fit.h"
 #include "orbit/rounding.h"
 #include "platform/error_box.h"
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -34,13 +38,15 @@ struct Options {
     int view = 2;
     double seconds = 10;
     bool bare = false;
+    bool limit = false;
 };
 
 Options Parse(const QApplication& application) {
     QCommandLineParser parser;
     parser.addOptions({ { "size", "Drawing area, WxH pixels.", "size", "707x524" },
         { "view", "1, 2 or 3.", "view", "2" }, { "seconds", "How long to run.", "seconds", "10" },
-        { "bare", "Measure the bare presenter instead." } });
+        { "bare", "Measure the bare presenter instead." },
+        { "limit", "Measure the limit program instead." } });
     parser.process(application);
     Options options;
     const QStringList size = parser.value("size").split('x');
@@ -48,6 +54,7 @@ Options Parse(const QApplication& application) {
     options.view = parser.value("view").toInt();
     options.seconds = parser.value("seconds").toDouble();
     options.bare = parser.isSet("bare");
+    options.limit = parser.isSet("limit");
     return options;
 }
 
@@ -118,6 +125,64 @@ int MeasureBare(const Options& o) {
         "bare presenter", o, [&] { timer.start(); }, ticks);
 }
 
+// The limit program's drawing area: a white picture it keeps, with a dot on it.
+class DotArea final : public QWidget {
+public:
+    explicit DotArea(QWidget* parent)
+        : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // Moves the dot and repaints where it was and where it is.
+    void MoveDot(QPoint centre) {
+        const QRect was = dot_;
+        dot_ = QRect(centre - QPoint(12, 12), QSize(24, 24));
+        repaint(QRegion(was) + QRegion(dot_));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        picture_ = QImage(size(), QImage::Format_RGB32);
+        picture_.fill(Qt::white);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (const QRect& r : event->region())
+            painter.drawImage(r.topLeft(), picture_, r);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(dot_);
+    }
+
+private:
+    QImage picture_;
+    QRect dot_;
+};
+
+int MeasureLimit(const Options& o) {
+    QWidget window;
+    window.setWindowTitle("limit");
+    window.resize(o.size.width() + TForm1::kPanelWidth, o.size.height());
+    DotArea area(&window);
+    area.resize(o.size);
+    QLineEdit angle(&window);
+    angle.setGeometry(o.size.width() + 96, 56, 56, 26);
+    window.show();
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(int(kTickMs));
+    long ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const double a = (ticks % 361) * 3.14159265358979 / 180;
+        area.MoveDot(QPoint(int(o.size.width() / 2 - o.size.width() * 0.4 * std::cos(a)),
+            int(o.size.height() / 2 - o.size.height() * 0.4 * std::sin(a))));
+        angle.setText(QString::number(ticks % 361));
+        ++ticks;
+    });
+    return RunMeasured(
+        "limit", o, [&] { timer.start(); }, ticks);
+}
+
 int MeasureProgram(const Options& o) {
     MessageErrorBox errorBox;
     const SteadyClockCounter counter;
@@ -162,5 +227,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName("Keplersche Gesetze");
     const Options options = Parse(application);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    return options.bare ? MeasureBare(options) : MeasureProgram(options);
+    if (options.bare)
+        return MeasureBare(options);
+    return options.limit ? MeasureLimit(options) : MeasureProgram(options);
 }

@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    static constexpr int kTile = 16;
+    static constexpr int kTile = 32;
 
     QSize size_;
     int columns_;
