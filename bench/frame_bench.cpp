@@ -4,7 +4,9 @@
 // damage against the last frame, drawing and showing that damage, the sectors). Each
 // iteration runs one of each, so both see the same state of the machine, and the ratio of
 // their mean times is reported. The clock advances 10 ms a tick, so that the second-law view
-// records, completes and clears its sectors as the animation does, once per revolution.
+// records, completes and clears its sectors as the animation does, once per revolution; in
+// second_law_recording the clock stands still, so that a sector, once started, takes a point
+// every tick until its list is full: most ticks of a revolution then add a strip.
 #include "manual_counter.h"
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
@@ -46,7 +48,7 @@ std::unique_ptr<TForm1> MakeWindow(QSize size, View view, ManualCounter& counter
     return form;
 }
 
-void FrameAgainstFloor(benchmark::State& state, QSize size, View view) {
+void FrameAgainstFloor(benchmark::State& state, QSize size, View view, std::int64_t tickMs) {
     ManualCounter counter;
     SilentErrorBox box;
     const auto form = MakeWindow(size, view, counter, box);
@@ -68,7 +70,7 @@ void FrameAgainstFloor(benchmark::State& state, QSize size, View view) {
         bare.Present(image);
         const auto middle = Clock::now();
         form->Timer1Timer();
-        counter.now += 10;
+        counter.now += tickMs;
         const auto end = Clock::now();
         floor += middle - start;
         frame += end - middle;
@@ -81,12 +83,18 @@ void FrameAgainstFloor(benchmark::State& state, QSize size, View view) {
 
 void Register() {
     const std::array<QSize, 3> sizes { QSize(707, 524), QSize(1920, 1080), QSize(3840, 2160) };
-    const std::array<const char*, 3> views { "first_law", "second_law", "third_law" };
+    const struct {
+        const char* name;
+        View view;
+        std::int64_t tickMs; // of the clock, for each tick
+    } runs[] = { { "first_law", View::FirstLaw, 10 }, { "second_law", View::SecondLaw, 10 },
+        { "second_law_recording", View::SecondLaw, 0 }, { "third_law", View::ThirdLaw, 10 } };
     for (const QSize size : sizes) {
-        for (int view = 0; view < 3; ++view) {
+        for (const auto& run : runs) {
             const std::string name = std::to_string(size.width()) + "x"
-                + std::to_string(size.height()) + "/" + views[view];
-            benchmark::RegisterBenchmark(name.c_str(), FrameAgainstFloor, size, View(view))
+                + std::to_string(size.height()) + "/" + run.name;
+            benchmark::RegisterBenchmark(
+                name.c_str(), FrameAgainstFloor, size, run.view, run.tickMs)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
