@@ -248,6 +248,23 @@ RowWork::RowRanges RowWork::LayOutEllipse(
 }
 
 RowWork::RowRanges RowWork::Bucket(std::vector<Span> spans, QRgb colour) {
+    // A line's runs come in the order of their rows, up or down the image: no sort needed.
+    const auto byRow = [](const Span& p, const Span& q) { return p.y < q.y; };
+    if (std::is_sorted(spans.rbegin(), spans.rend(), byRow))
+        std::reverse(spans.begin(), spans.end());
+    if (std::is_sorted(spans.begin(), spans.end(), byRow)) {
+        RowRanges rows { spans.front().y, {}, {}, colour, false };
+        rows.rowStart.reserve(static_cast<std::size_t>(spans.back().y - rows.top) + 2);
+        rows.ranges.reserve(spans.size() * 2);
+        for (const Span& span : spans) {
+            while (int(rows.rowStart.size()) <= span.y - rows.top)
+                rows.rowStart.push_back(static_cast<int>(rows.ranges.size()));
+            rows.ranges.push_back(span.from);
+            rows.ranges.push_back(span.to);
+        }
+        rows.rowStart.push_back(static_cast<int>(rows.ranges.size()));
+        return rows;
+    }
     const auto [lowest, highest] = std::minmax_element(
         spans.begin(), spans.end(), [](const Span& p, const Span& q) { return p.y < q.y; });
     RowRanges rows { lowest->y, {}, {}, colour, false };
