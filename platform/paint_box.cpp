@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 #include <utility>
 
 TPaintBox::TPaintBox(QWidget* parent)
@@ -57,15 +58,48 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         unshown_ -= event->region();
     }
 
-    // A copy for each rectangle: one of the region's bounding rectangle, clipped to the region,
-    // has the raster engine share a large copy out among threads, which costs more than it
-    // saves.
-    QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), frame_, r);
+    const QRegion covered = event->region() & QRegion(frame_.rect());
+    if (!CopyIntoBuffer(covered)) {
+        // A copy for each rectangle: one of the region's bounding rectangle, clipped to the
+        // region, has the raster engine share a large copy out among threads, which costs more
+        // than it saves.
+        QPainter painter(this);
+        for (const QRect& r : covered)
+            painter.drawImage(r.topLeft(), frame_, r);
+    }
     // Where no frame covers the area (none drawn yet, or the last one failed after a resize)
-    // it shows the window's white.
-    const QRegion uncovered = event->region() - QRegion(frame_.rect());
-    for (const QRect& r : uncovered)
-        painter.fillRect(r, palette().color(QPalette::Window));
+    // it shows the window's background.
+    const QRegion uncovered = event->region() - covered;
+    if (!uncovered.isEmpty()) {
+        QPainter painter(this);
+        for (const QRect& r : uncovered)
+            painter.fillRect(r, palette().color(QPalette::Window));
+    }
+}
+
+// The painter clipped to a paint's region blends each pixel on its own, a few instructions a
+// pixel; where the window's buffer is a plain 32-bit image at one pixel per pixel, the rows
+// are copied as they are. Every pixel of a frame is opaque, so an RGB32 frame is also
+// premultiplied ARGB32. The pointer is taken without asking for write access: a buffer shared
+// at that moment would detach, and it must stay the window system's memory.
+bool TPaintBox::CopyIntoBuffer(const QRegion& region) {
+    QPoint offset;
+    const QPaintDevice* device = redirected(&offset);
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return false;
+    const auto* buffer = static_cast<const QImage*>(device);
+    const QImage::Format format = buffer->format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        || buffer->devicePixelRatio() != 1 || frame_.format() != QImage::Format_RGB32
+        || !buffer->rect().contains(region.boundingRect().translated(-offset)))
+        return false;
+    for (const QRect& r : region) {
+        const QPoint at = r.topLeft() - offset;
+        for (int y = 0; y < r.height(); ++y) {
+            auto* to = const_cast<uchar*>(buffer->constScanLine(at.y() + y)) + at.x() * 4;
+            std::memcpy(to, frame_.constScanLine(r.top() + y) + r.left() * 4,
+                static_cast<std::size_t>(r.width()) * 4);
+        }
+    }
+    return true;
 }

@@ -39,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool CopyIntoBuffer(const QRegion& region);
+
     QImage frame_;
     bool showing_ = false; // a repaint of our own: it shows the kept frame and asks for none
     bool inSystemPaint_ = false;
