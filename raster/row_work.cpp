@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -85,28 +86,38 @@ bool RowWork::Outline(std::span<const TPoint> polygon, QRgb colour) {
     ForEachEdge(polygon, [&](TPoint a, TPoint b) { fits = fits && Fits(a, b); });
     if (!fits)
         return false;
-    std::vector<Span> spans;
-    LineDirection direction;
-    ForEachEdge(polygon, [&](TPoint a, TPoint b) {
-        Fits(a, b);
-        AddRuns(a, b, LeftOut::LowerRightEnd, &direction, spans);
+    AddKept(Shape::Outline, polygon, colour, [&] {
+        std::vector<Span> spans;
+        LineDirection direction;
+        ForEachEdge(polygon, [&](TPoint a, TPoint b) {
+            Fits(a, b);
+            ForEachLineRun(
+                a, b, LeftOut::LowerRightEnd, size_.width(), size_.height(),
+                [&](int y, int x0, int x1) {
+                    spans.push_back({ y, x0, x1 });
+                },
+                &direction);
+        });
+        return spans.empty() ? RowRanges { 0, { 0 }, {}, colour, false }
+                             : Bucket(std::move(spans), colour);
     });
-    if (!spans.empty())
-        pieces_.emplace_back(Bucket(std::move(spans), colour));
     return true;
 }
 
 // Each edge yields its crossings with the rows of pixel centres it spans, grouped by row, so
 // the work grows with the polygon's height, not with its height times its number of edges.
 void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
-    if (points.size() < 3)
-        return;
+    if (points.size() >= 3)
+        AddKept(Shape::Hatch, points, colour, [&] { return LayOutHatch(points, colour); });
+}
+
+RowWork::RowRanges RowWork::LayOutHatch(std::span<const TPoint> points, QRgb colour) const {
     const auto [lowest, highest] = std::minmax_element(
         points.begin(), points.end(), [](TPoint a, TPoint b) { return a.y < b.y; });
     const int top = std::max(0, lowest->y);
     const int bottom = std::min(size_.height(), highest->y);
     if (top >= bottom)
-        return;
+        return { 0, { 0 }, {}, colour, true };
 
     // Rows whose centre y + 0.5 lies in [a.y, b.y) of an edge from a (upper) to b (lower).
     struct Crossing {
@@ -121,8 +132,7 @@ void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
             std::swap(a, b);
         const double slope = double(b.x - a.x) / (b.y - a.y);
         for (int y = std::max(top, a.y); y < std::min(bottom, b.y); ++y)
-            if (Wanted(y))
-                crossings.push_back({ y, a.x + (y + 0.5 - a.y) * slope });
+            crossings.push_back({ y, a.x + (y + 0.5 - a.y) * slope });
     });
     const std::vector<int> start = SortIntoRows(crossings, top, bottom - top);
 
@@ -144,7 +154,7 @@ void RowWork::Hatch(std::span<const TPoint> points, QRgb colour) {
         }
     }
     hatch.rowStart.push_back(static_cast<int>(hatch.ranges.size()));
-    pieces_.emplace_back(std::move(hatch));
+    return hatch;
 }
 
 bool RowWork::IsRowWorkEllipse(int x, int y, int width, int height) {
@@ -157,24 +167,35 @@ bool RowWork::IsRowWorkEllipse(int x, int y, int width, int height) {
 // A frame draws the same orbit over and over: its outline is laid out once and kept while
 // frames keep drawing it.
 void RowWork::EllipseOutline(int left, int top, int width, int height, QRgb colour) {
-    struct Kept {
-        int left, top, width, height;
+    const TPoint corners[] = { { left, top }, { width, height } };
+    AddKept(Shape::EllipseOutline, corners, colour,
+        [&] { return LayOutEllipse(left, top, width, height, colour); });
+}
+
+// A frame draws the same orbit, and for most of a revolution the same sectors, tick after
+// tick: the row work of the last few such shapes is laid out once and kept while frames keep
+// drawing them.
+void RowWork::AddKept(Shape shape, std::span<const TPoint> points, QRgb colour,
+    const std::function<RowRanges()>& layOut) {
+    struct Entry {
+        Shape shape;
+        std::vector<TPoint> points;
         QRgb colour;
         QSize size;
-        std::shared_ptr<const RowRanges> rows;
+        Kept rows;
     };
-    static std::vector<Kept> kept; // the few outlines drawn last, the newest last
-    const auto same = [&](const Kept& k) {
-        return k.left == left && k.top == top && k.width == width && k.height == height
-            && k.colour == colour && k.size == size_;
+    static std::vector<Entry> kept; // the newest last
+    const auto same = [&](const Entry& e) {
+        return e.shape == shape && e.colour == colour && e.size == size_
+            && std::equal(e.points.begin(), e.points.end(), points.begin(), points.end());
     };
     auto found = std::find_if(kept.begin(), kept.end(), same);
     if (found == kept.end()) {
-        constexpr std::size_t kKept = 4;
+        constexpr std::size_t kKept = 8;
         if (kept.size() == kKept)
             kept.erase(kept.begin());
-        kept.push_back({ left, top, width, height, colour, size_,
-            std::make_shared<const RowRanges>(LayOutEllipse(left, top, width, height, colour)) });
+        kept.push_back({ shape, { points.begin(), points.end() }, colour, size_,
+            std::make_shared<const RowRanges>(layOut()) });
         found = kept.end() - 1;
     }
     pieces_.emplace_back(found->rows);

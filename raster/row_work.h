@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <variant>
@@ -72,6 +73,10 @@ private:
     static RowRanges Bucket(std::vector<Span> spans, QRgb colour);
     bool Fits(TPoint& from, TPoint& to) const;
     RowRanges LayOutEllipse(int left, int top, int width, int height, QRgb colour) const;
+    RowRanges LayOutHatch(std::span<const TPoint> points, QRgb colour) const;
+    enum class Shape { EllipseOutline, Hatch, Outline };
+    void AddKept(Shape shape, std::span<const TPoint> points, QRgb colour,
+        const std::function<RowRanges()>& layOut);
     void AddRuns(TPoint from, TPoint to, LeftOut leftOut, LineDirection* before,
         std::vector<Span>& spans) const;
     bool Wanted(int y) const { return wanted_.empty() || wanted_[static_cast<std::size_t>(y)]; }
