@@ -101,28 +101,37 @@ int RunMeasured(
     return QApplication::exec();
 }
 
-// The presenter's window has the program's window size, with the drawing area at the same
-// place, so that both present into the same geometry: where the rows of the window lie in
-// memory against those of the image decides how fast the one copy of a frame runs.
-int MeasureBare(const Options& o) {
-    QWidget window;
-    window.setWindowTitle("bare presenter");
-    window.resize(o.size.width() + TForm1::kPanelWidth, o.size.height());
-    TPaintBox box(&window);
-    box.resize(o.size);
+// Shows the window and measures `tick` run by a 10 ms timer; it is given the ticks so far.
+int MeasureTicks(
+    const char* what, const Options& o, QWidget& window, const std::function<void(long)>& tick) {
     window.show();
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(int(kTickMs));
     long ticks = 0;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    QObject::connect(&timer, &QTimer::timeout, [&] { tick(ticks++); });
+    return RunMeasured(
+        what, o, [&] { timer.start(); }, ticks);
+}
+
+// The other programs' windows have the program's window size, with the drawing area at the
+// same place, so that all present into the same geometry: where the rows of the window lie in
+// memory against those of the image decides how fast a copy of a frame runs.
+QWidget* ProgramSizedWindow(QWidget& window, const char* title, const Options& o) {
+    window.setWindowTitle(title);
+    window.resize(o.size.width() + TForm1::kPanelWidth, o.size.height());
+    return &window;
+}
+
+int MeasureBare(const Options& o) {
+    QWidget window;
+    TPaintBox box(ProgramSizedWindow(window, "bare presenter", o));
+    box.resize(o.size);
+    return MeasureTicks("bare presenter", o, window, [&](long) {
         QImage image(box.size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         box.Present(image);
-        ++ticks;
     });
-    return RunMeasured(
-        "bare presenter", o, [&] { timer.start(); }, ticks);
 }
 
 // The limit program's drawing area: a white picture it keeps, with a dot on it.
@@ -161,26 +170,16 @@ private:
 
 int MeasureLimit(const Options& o) {
     QWidget window;
-    window.setWindowTitle("limit");
-    window.resize(o.size.width() + TForm1::kPanelWidth, o.size.height());
-    DotArea area(&window);
+    DotArea area(ProgramSizedWindow(window, "limit", o));
     area.resize(o.size);
     QLineEdit angle(&window);
     angle.setGeometry(o.size.width() + 96, 56, 56, 26);
-    window.show();
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(int(kTickMs));
-    long ticks = 0;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        const double a = (ticks % 361) * 3.14159265358979 / 180;
+    return MeasureTicks("limit", o, window, [&](long tick) {
+        const double a = (tick % 361) * 3.14159265358979 / 180;
         area.MoveDot(QPoint(int(o.size.width() / 2 - o.size.width() * 0.4 * std::cos(a)),
             int(o.size.height() / 2 - o.size.height() * 0.4 * std::sin(a))));
-        angle.setText(QString::number(ticks % 361));
-        ++ticks;
+        angle.setText(QString::number(tick % 361));
     });
-    return RunMeasured(
-        "limit", o, [&] { timer.start(); }, ticks);
 }
 
 int MeasureProgram(const Options& o) {
