@@ -43,7 +43,7 @@ public:
 class EndToEnd : public testing::Test {
 protected:
     void SetUp() override {
-        kepler = std::make_unique<KeplerProcess>(KEPLER_EXECUTABLE);
+        kepler = std::make_unique<KeplerProcess>();
         ASSERT_TRUE(kepler->Started()) << "no window titled \"Keplersche Gesetze\"";
     }
 
@@ -191,8 +191,9 @@ TEST_F(EndToEnd, FailingFramesDuringTheAnimationShowASingleBox) {
 TEST_F(EndToEnd, WindowCarriesTheApplicationIcon) {
     const QString icon
         = XSession::Instance().Run("xprop", { "-id", kepler->Window(), "_NET_WM_ICON" });
+    // The small and the large size, which are all that Windows gives a window.
     EXPECT_TRUE(icon.contains("Icon (16 x 16)")) << qPrintable(icon.left(200));
-    EXPECT_TRUE(icon.contains("Icon (48 x 48)"));
+    EXPECT_TRUE(icon.contains("Icon (32 x 32)"));
 }
 
 TEST_F(EndToEnd, ClosingTheWindowEndsTheProgram) {

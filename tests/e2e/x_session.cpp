@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
+// Wine takes a few seconds to start a program in a prefix it has not started anything in.
+constexpr std::chrono::seconds kStartTimeout(30);
 
 QProcessEnvironment SessionEnvironment(const QString& display) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -81,10 +83,19 @@ QImage XSession::Capture(const QString& window) const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-KeplerProcess::KeplerProcess(const QString& executable) {
+KeplerProcess::KeplerProcess() {
     const XSession& session = XSession::Instance();
-    process_.setProcessEnvironment(SessionEnvironment(session.Display()));
-    process_.start(executable, {});
+    QProcessEnvironment environment = SessionEnvironment(session.Display());
+    const QString executable = qEnvironmentVariable("KEPLER_EXECUTABLE", KEPLER_EXECUTABLE);
+    if (const QString launcher = qEnvironmentVariable("KEPLER_LAUNCHER"); !launcher.isEmpty()) {
+        // A program started through a launcher is not a Linux one: its platform is its own.
+        environment.remove("QT_QPA_PLATFORM");
+        process_.setProcessEnvironment(environment);
+        process_.start(launcher, { executable });
+    } else {
+        process_.setProcessEnvironment(environment);
+        process_.start(executable, {});
+    }
     if (!process_.waitForStarted(kStartTimeoutMs))
         return;
     WaitUntil(
@@ -99,7 +110,7 @@ KeplerProcess::KeplerProcess(const QString& executable) {
                 window_ = windows.first();
             return !window_.isEmpty();
         },
-        std::chrono::seconds(10));
+        kStartTimeout);
     // The first frame is on screen once the planet's red disc shows.
     WaitUntil([&] { return !ColourExtent(Capture(), Qt::red, QRect(0, 0, 707, 524)).isEmpty(); },
         std::chrono::seconds(5));

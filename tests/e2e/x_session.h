@@ -33,10 +33,12 @@ private:
     std::unique_ptr<QProcess> windowManager_;
 };
 
-// The kepler program under test in its own process on the session's display.
+// The kepler program under test in its own process on the session's display: the one built
+// with these tests, or $KEPLER_EXECUTABLE started through $KEPLER_LAUNCHER (kepler.exe through
+// Wine, say) where they are set.
 class KeplerProcess {
 public:
-    explicit KeplerProcess(const QString& executable);
+    KeplerProcess();
     ~KeplerProcess();
 
     bool Started() const { return !window_.isEmpty(); }

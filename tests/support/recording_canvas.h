@@ -21,8 +21,10 @@ public:
     }
     void Polygon(std::span<const TPoint> points) override {
         std::string line = "polygon";
-        for (const TPoint p : points)
-            line += " " + Point(p);
+        for (const TPoint p : points) {
+            line += ' ';
+            line += Point(p);
+        }
         Add(line);
         polygons.emplace_back(points.begin(), points.end());
     }
@@ -38,8 +40,14 @@ public:
 
 private:
     void Add(std::string call) { calls.push_back(std::move(call)); }
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary string.
     static std::string Point(TPoint p) {
-        return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+        std::string point = "(";
+        point += std::to_string(p.x);
+        point += ',';
+        point += std::to_string(p.y);
+        point += ')';
+        return point;
     }
     static std::string Colour(Rgb c) {
         return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);

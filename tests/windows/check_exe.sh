@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# kepler.exe is one file a teacher can copy: it needs no DLL but Windows' own, and carries its
+# icon and its version resource.  check_exe.sh KEPLER_EXE VERSION
+set -euo pipefail
+exe=$1 version=$2
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+echo "imports: $(echo $imports)"
+# Windows' own libraries; Qt, the C++ runtime and MinGW's threads are linked in.
+system='^(advapi32|authz|comdlg32|d3d9|d3d11|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]+)\.dll$'
+while read -r dll; do
+  echo "$dll" | tr 'A-Z' 'a-z' | grep -Eq "$system" || fail "imports $dll, which Windows does not have"
+done <<<"$imports"
+
+# The version resource's strings are UTF-16; each value follows its name.
+strings=$(strings -e l "$exe")
+for pair in "ProductName=Keplersche Gesetze" "FileDescription=Keplersche Gesetze" \
+  "FileVersion=$version" "ProductVersion=$version" "OriginalFilename=kepler.exe"; do
+  name=${pair%%=*} value=${pair#*=}
+  grep -A1 -x "$name" <<<"$strings" | tail -n 1 | grep -qx "$value" ||
+    fail "version resource: $name is not \"$value\""
+done
+
+# The icon Explorer shows: the program's icon in its seven sizes.
+sizes=$(wrestool -x --type=group_icon "$exe" | identify -format '%w ' ico:- 2>/dev/null || true)
+[ "$sizes" = "16 24 32 48 64 128 256 " ] || fail "icon sizes are \"$sizes\""
+exit $failed

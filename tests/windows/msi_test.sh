@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# kepler.msi as a school network deploys it: installed silently for the machine, the program
+# started from its Start-menu shortcut's target and closed, then removed silently, leaving
+# nothing behind.  msi_test.sh KEPLER_MSI   (with WINEPREFIX set)
+set -euo pipefail
+msi=$1
+run=$(dirname "$0")/wine-run
+drive_c=$WINEPREFIX/drive_c
+install_dir="$drive_c/Program Files/Keplersche Gesetze"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# A display of its own, with a window manager to ask the window to close.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp &
+server=$!
+read -r -u "$displayfd" number
+export DISPLAY=:$number
+openbox &
+window_manager=$!
+# Wine's own processes hold the display: end them before it.
+trap 'wineserver --kill; kill $window_manager; wait $window_manager; kill $server' EXIT
+
+files() { (cd "$drive_c" && find . -path ./windows -prune -o -print | sort); }
+# Wine resolves the machine's Start menu to the installing user's; Windows, to ProgramData.
+shortcut() {
+  find "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+    "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs \
+    -name 'Keplersche Gesetze.lnk' 2>/dev/null | head -n 1
+}
+before=$(files)
+
+"$run" msiexec /i "$(winepath -w "$msi" 2>/dev/null)" /qn || fail "msiexec /i exited with $?"
+[ -f "$install_dir/kepler.exe" ] || fail "no kepler.exe in Program Files"
+link=$(shortcut)
+[ -n "$link" ] || fail "no Start-menu shortcut \"Keplersche Gesetze\""
+entry=$("$run" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' |
+  grep -A30 -E 'DisplayName +REG_SZ +Keplersche Gesetze$' || true)
+for value in 'DisplayVersion +REG_SZ +1\.0\.0' 'Publisher +REG_SZ +kepler'; do
+  grep -Eq "$value" <<<"$entry" || fail "\"Apps and features\" lacks $value"
+done
+
+if [ -n "$link" ]; then
+  target=$(strings "$link" | grep -m1 -i '^C:\\.*\\kepler\.exe$' || true)
+  [ "$target" = 'C:\Program Files\Keplersche Gesetze\kepler.exe' ] ||
+    fail "the shortcut's target is \"$target\""
+  installed=$(files)
+  "$run" "$target" &
+  program=$!
+  window=
+  for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^Keplersche Gesetze$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.25
+  done
+  [ -n "$window" ] || fail "the installed program showed no window"
+  [ -z "$window" ] || wmctrl -i -c "$window"
+  status=0
+  wait $program || status=$?
+  [ $status -eq 0 ] || fail "the installed program exited with $status"
+  [ "$(files)" = "$installed" ] || fail "the program wrote files: $(diff <(echo "$installed") <(files))"
+fi
+
+"$run" msiexec /x "$(winepath -w "$msi" 2>/dev/null)" /qn || fail "msiexec /x exited with $?"
+[ ! -e "$install_dir" ] || fail "Program Files still holds $(ls "$install_dir")"
+[ -z "$(shortcut)" ] || fail "the shortcut is still there"
+"$run" reg query "$uninstall_key" /s 2>/dev/null | grep -q 'Keplersche Gesetze' &&
+  fail "the entry in \"Apps and features\" is still there"
+[ "$(files)" = "$before" ] || fail "left behind: $(diff <(echo "$before") <(files))"
+exit $failed
