@@ -11,6 +11,7 @@
 #include "platform/error_box.h"
 #include "platform/paint_box.h"
 #include "platform/performance_counter.h"
+#include "platform/process_cpu_time.h"
 #include "platform/spin_edit.h"
 #include "ui/form.h"
 
@@ -26,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -69,10 +69,6 @@ double SectorArea(const SectorPoints& points, int count, TPoint sun) {
     return std::abs(twice) / 2;
 }
 
-double CpuSeconds() {
-    return double(std::clock()) / CLOCKS_PER_SEC;
-}
-
 void Report(const char* what, const Options& o, double wallS, double cpuS, long degrees) {
     const double msPerDegree = wallS * 1000 / double(degrees);
     std::printf("%s %dx%d view %d: %ld degrees in %.2f s, %.2f ms per degree, pace %.3f x, "
@@ -91,11 +87,11 @@ int RunMeasured(
     double cpuStart = 0;
     QTimer::singleShot(1000, [&] {
         ticks = 0;
-        cpuStart = CpuSeconds();
+        cpuStart = ProcessCpuSeconds();
         wall.start();
     });
     QTimer::singleShot(int(1000 + o.seconds * 1000), [&] {
-        Report(what, o, wall.nsecsElapsed() / 1e9, CpuSeconds() - cpuStart, ticks);
+        Report(what, o, wall.nsecsElapsed() / 1e9, ProcessCpuSeconds() - cpuStart, ticks);
         QApplication::quit();
     });
     return QApplication::exec();

@@ -3,6 +3,9 @@
 #if defined(__linux__)
 #include <fstream>
 #include <unistd.h>
+#elif defined(_WIN32)
+#include <psapi.h>
+#include <windows.h>
 #endif
 
 std::optional<std::int64_t> ResidentMemoryBytes() {
@@ -11,6 +14,10 @@ std::optional<std::int64_t> ResidentMemoryBytes() {
     std::int64_t totalPages = 0, residentPages = 0;
     if (statm >> totalPages >> residentPages)
         return residentPages * sysconf(_SC_PAGESIZE);
+#elif defined(_WIN32)
+    PROCESS_MEMORY_COUNTERS counters;
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return static_cast<std::int64_t>(counters.WorkingSetSize);
 #endif
     return std::nullopt;
 }

@@ -3,5 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-// The process's resident memory in bytes, where the system tells it (Linux); none elsewhere.
+// The process's resident memory in bytes (its working set on Windows), where the system tells
+// it; none elsewhere.
 std::optional<std::int64_t> ResidentMemoryBytes();

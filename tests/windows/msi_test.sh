@@ -32,7 +32,9 @@ shortcut() {
 before=$(files)
 
 "$run" msiexec /i "$(winepath -w "$msi" 2>/dev/null)" /qn || fail "msiexec /i exited with $?"
-[ -f "$install_dir/kepler.exe" ] || fail "no kepler.exe in Program Files"
+for file in kepler.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+  [ -f "$install_dir/$file" ] || fail "no $file in Program Files"
+done
 link=$(shortcut)
 [ -n "$link" ] || fail "no Start-menu shortcut \"Keplersche Gesetze\""
 entry=$("$run" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' |

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # kepler.exe is one file a teacher can copy: it needs no DLL but Windows' own, and carries its
-# icon and its version resource.  check_exe.sh KEPLER_EXE VERSION
+# icon and its version resource. The zip holds it with the licences of all it contains.
+#   check_package.sh KEPLER_EXE KEPLER_ZIP VERSION
 set -euo pipefail
-exe=$1 version=$2
+exe=$1 zip=$2 version=$3
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -26,4 +27,16 @@ done
 # The icon Explorer shows: the program's icon in its seven sizes.
 sizes=$(wrestool -x --type=group_icon "$exe" | identify -format '%w ' ico:- 2>/dev/null || true)
 [ "$sizes" = "16 24 32 48 64 128 256 " ] || fail "icon sizes are \"$sizes\""
+listing=$(cmake -E tar tf "$zip")
+[ "$(sort <<<"$listing" | tr '\n' ' ')" = "LICENSE.txt THIRD-PARTY-NOTICES.txt kepler.exe " ] ||
+  fail "the zip holds: $(echo $listing)"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+(cd "$unpacked" && cmake -E tar xf "$zip")
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$unpacked/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
+# What a static Qt built with its bundled libraries is sure to hold, and Qt's own licence.
+for part in 'GNU LESSER GENERAL PUBLIC LICENSE' 'Freetype' 'HarfBuzz' 'zlib' 'libpng' \
+  'libjpeg' 'PCRE2' 'Decimal-Binary Conversion'; do
+  grep -qi "$part" "$unpacked/THIRD-PARTY-NOTICES.txt" || fail "the notices lack $part"
+done
 exit $failed
