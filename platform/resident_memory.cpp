@@ -4,8 +4,11 @@
 #include <fstream>
 #include <unistd.h>
 #elif defined(_WIN32)
-#include <psapi.h>
+// psapi.h needs the types of windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <psapi.h>
+// clang-format on
 #endif
 
 std::optional<std::int64_t> ResidentMemoryBytes() {
