@@ -8,6 +8,7 @@
 //   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--bare | --limit]
 #include "orbit/orbit_fit.h"
 #include "orbit/rounding.h"
+#include "platform/button.h"
 #include "platform/error_box.h"
 #include "platform/paint_box.h"
 #include "platform/performance_counter.h"

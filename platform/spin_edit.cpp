@@ -2,8 +2,11 @@
 
 #include "platform/integer_text.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFont>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -47,7 +50,13 @@ TSpinEdit::TSpinEdit(
     editor_->setFont(font);
     SetValue(value);
 
-    connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::Changed);
+    connect(editor_, &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, Value());
+            QAccessible::updateAccessibility(&event);
+        }
+        emit Changed();
+    });
     for (QToolButton* button : { up_, down_ }) {
         connect(button, &QToolButton::pressed, this,
             [this] { editor_->setFocus(Qt::MouseFocusReason); });
@@ -97,6 +106,16 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
         }
         if (!key->text().isEmpty() && !IsAcceptedKey(key->text())) {
             beep_();
+            return true;
+        }
+    } else if (event->type() == QEvent::InputMethod) {
+        // Text composed with a dead key or an input method arrives as a commit, not as a key.
+        const auto* input = static_cast<QInputMethodEvent*>(event);
+        if (!input->commitString().isEmpty() && !IsAcceptedKey(input->commitString())) {
+            beep_();
+            // The composition ends without its text.
+            QInputMethodEvent withoutCommit(QString(), {});
+            QCoreApplication::sendEvent(editor_, &withoutCommit);
             return true;
         }
     } else if (event->type() == QEvent::FocusOut) {

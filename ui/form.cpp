@@ -1,15 +1,17 @@
 #include "ui/form.h"
 
 #include "orbit/failure.h"
+#include "platform/accessibility.h"
+#include "platform/button.h"
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
+#include "ui/frame_description.h"
 #include "ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -63,13 +65,15 @@ const TForm1::ViewButton TForm1::kViewButtons[] = {
 TForm1::TForm1(FormServices services, QWidget* parent)
     : QWidget(parent)
     , Panel1(new QWidget(this))
-    , Button1(new QPushButton(QStringLiteral("Simulation"), Panel1))
+    , Button1(new TButton(QStringLiteral("Simulation"), Panel1))
     , PaintBox1(new TPaintBox(this))
     , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
     , counter_(services.counter)
     , frames_(kWindowWhite)
     , errors_(services.errorBox) {
     setWindowTitle(QStringLiteral("Keplersche Gesetze"));
+    InstallAccessibleInterfaces();
+    PaintBox1->setAccessibleName(QStringLiteral("Planetenbahn"));
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(kFontPixelHeight);
     setFont(font);
@@ -161,7 +165,7 @@ void TForm1::Connect() {
     connect(SpinEdit3, &TSpinEdit::Changed, this, &TForm1::Paintbox1P);
     connect(SpinEdit1, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
     connect(SpinEdit2, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button1, &TButton::clicked, this, &TForm1::Button1Click);
     connect(Timer1, &TTimer::Tick, this, &TForm1::Timer1Timer);
 }
 
@@ -185,8 +189,10 @@ void TForm1::Paintbox1P() {
         const bool shown = PaintBox1->Show([&](QImage& image, bool holdsLast) {
             return frames_.Draw(std::move(frame), image, holdsLast);
         });
-        if (shown)
+        if (shown) {
             errors_.FrameSucceeded();
+            DescribeShownFrame(inputs);
+        }
         // else the system has no memory for an image this large
     } catch (const Failure& failure) {
         // The failure depends on the eccentricities only, so a failure repeated by the next
@@ -205,6 +211,25 @@ void TForm1::FormShow() {
 void TForm1::Button1Click() {
     if (!Timer1->SetEnabled(!Timer1->Enabled()))
         errors_.Report(QString::fromUtf8(kNoTimer));
+    if (!Timer1->Enabled())
+        PublishDescription();
+}
+
+void TForm1::DescribeShownFrame(const FrameInputs& inputs) {
+    shownDescription_ = DescribeFrame(inputs, sectors_);
+    const std::int64_t now = counter_.QueryPerformanceCounter();
+    const std::int64_t interval
+        = counter_.QueryPerformanceFrequency() * kDescriptionIntervalMs / 1000;
+    if (!Timer1->Enabled() || !describedAt_ || now - *describedAt_ >= interval) {
+        describedAt_ = now;
+        PublishDescription();
+    }
+}
+
+void TForm1::PublishDescription() {
+    const QString description = QString::fromStdString(shownDescription_);
+    if (PaintBox1->accessibleDescription() != description)
+        PaintBox1->setAccessibleDescription(description);
 }
 
 void TForm1::Timer1Timer() {

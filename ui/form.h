@@ -14,9 +14,9 @@
 #include <optional>
 
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class TPaintBox;
+class TButton;
 class TSpinEdit;
 
 // The services the window takes from the system, replaceable in tests.
@@ -38,6 +38,8 @@ public:
     static constexpr int kClientHeight = 524;
     static constexpr int kPanelWidth = 164;
     static constexpr int kTimerIntervalMs = 10;
+    // A screen reader follows a description that changes twice a second.
+    static constexpr int kDescriptionIntervalMs = 500;
 
     explicit TForm1(FormServices services, QWidget* parent = nullptr);
 
@@ -51,7 +53,7 @@ public:
     const SectorState& Sectors() const { return sectors_; }
 
     QWidget* Panel1;
-    QPushButton* Button1;
+    TButton* Button1;
     TPaintBox* PaintBox1;
     TSpinEdit* SpinEdit1;
     TSpinEdit* SpinEdit2;
@@ -83,6 +85,10 @@ private:
     FrameInputs ReadInputs() const;
     // At the designed size and centred, frame included, where that fits the screen.
     void PlaceOnScreen();
+    // Tells assistive technology what the frame on screen shows: at once while the animation
+    // stands, at most every kDescriptionIntervalMs while it runs.
+    void DescribeShownFrame(const FrameInputs& inputs);
+    void PublishDescription();
 
     SectorState sectors_;
     const PerformanceCounter& counter_;
@@ -90,4 +96,7 @@ private:
     ErrorReport errors_;
     // The size the window was placed at before the window system framed it.
     std::optional<QSize> placedSize_;
+    // What the frame on screen shows, and when the drawing area's description last changed.
+    std::string shownDescription_;
+    std::optional<std::int64_t> describedAt_;
 };

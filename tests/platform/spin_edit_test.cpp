@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -198,5 +199,32 @@ TEST_F(SpinEditTest, HeldButtonRepeatsAfterADelay) {
     EXPECT_LE(
         edit->Value(), (heldMs - TSpinEdit::kRepeatDelayMs) / TSpinEdit::kRepeatIntervalMs + 3);
 }
+
+struct CommitCase {
+    const char* name;
+    const char* commit; // UTF-8
+    const char* text; // after the commit, typed after "6"
+    int beeps;
+};
+
+class InputMethodCommit : public SpinEditTest, public testing::WithParamInterface<CommitCase> { };
+
+// Text composed with a dead key or an input method arrives as a commit, not as a key press;
+// the same rule accepts or refuses it.
+TEST_P(InputMethodCommit, FollowsTheKeyRule) {
+    edit->Editor()->setText("6");
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(GetParam().commit));
+    QCoreApplication::sendEvent(edit->Editor(), &commit);
+    EXPECT_EQ(Text(), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(beeps, GetParam().beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinEdit, InputMethodCommit,
+    testing::Values(CommitCase { "digit", "5", "65", 0 },
+        CommitCase { "dead_key_accent", "\xc3\xa9", "6", 1 }, // é
+        CommitCase { "circumflex", "^", "6", 1 },
+        CommitCase { "digits_and_a_letter", "5a", "6", 1 }),
+    [](const testing::TestParamInfo<CommitCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "form_fixture.h"
+#include "platform/button.h"
 
-#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {

@@ -1,7 +1,7 @@
 #include "form_fixture.h"
+#include "platform/button.h"
 
 #include <QApplication>
-#include <QPushButton>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "form_fixture.h"
+#include "platform/button.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace {

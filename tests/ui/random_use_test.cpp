@@ -5,10 +5,10 @@
 //   KEPLER_RANDOM_SEED=N KEPLER_RANDOM_EVENTS=N ui_tests --gtest_filter='RandomUse*'
 #include "active_window.h"
 #include "form_fixture.h"
+#include "platform/button.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
