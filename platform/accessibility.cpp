@@ -82,6 +82,9 @@ QAccessibleInterface* StandInFactory(const QString& className, QObject* object) 
     }
     if (className == QLatin1String("TPaintBox"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // A window made of a plain widget reads as a window, not as an anonymous part of one.
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -64,10 +64,12 @@ TEST_F(SpinEditAccessibility, SettingTheValueIsASetValueWithItsChangeEvent) {
     EXPECT_EQ(changed.count(), 1) << "the same value is no change";
 }
 
-TEST(PaintBoxAccessibility, IsAPicture) {
+TEST(PaintBoxAccessibility, IsAPictureInAWindow) {
     InstallAccessibleInterfaces();
-    TPaintBox box;
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&box)->role(), QAccessible::Graphic);
+    QWidget window;
+    auto* box = new TPaintBox(&window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::Graphic);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+"""Reads kepler's window through AT-SPI as a screen reader (Orca) does, and checks what it
+would announce: every control by role and name, the spin buttons' values and ranges, the
+drawing area's name and description. Sets a value as assistive technology may.
+Exit status 0 when all holds; each failure is printed."""
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def find_application(name, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+app = find_application("kepler")
+if app is None:
+    print("FAIL: no application \"kepler\" on the accessibility bus")
+    sys.exit(1)
+
+nodes = list(walk(app))
+controls = {(n.getRoleName(), n.name) for n in nodes}
+for role, name in [("frame", "Keplersche Gesetze"), ("push button", "Simulation"),
+                   ("radio button", "1.Gesetz"), ("radio button", "2.Gesetz"),
+                   ("radio button", "3.Gesetz"), ("image", "Planetenbahn")]:
+    check((role, name) in controls, f"no {role} named {name!r}")
+
+nameless = [n.getRoleName() for n in nodes
+            if n.getRoleName() in ("push button", "text", "spin button", "radio button")
+            and not n.name]
+check(not nameless, f"nameless controls: {nameless}")
+
+spins = {n.name: n for n in nodes if n.getRoleName() == "spin button"}
+for name, (low, high) in {"Exzentr. 1": (0, 98), "Winkel in °": (0, 360),
+                          "Exzentr. 2": (0, 98)}.items():
+    spin = spins.get(name)
+    check(spin is not None, f"no spin button named {name!r}")
+    if spin is None:
+        continue
+    value = spin.queryValue()
+    check(value.currentValue == 60, f"{name}: value {value.currentValue}, not 60")
+    check((value.minimumValue, value.maximumValue) == (low, high),
+          f"{name}: range {value.minimumValue} to {value.maximumValue}, not {low} to {high}")
+    check(spin.childCount == 0, f"{name}: its parts are announced as {spin.childCount} controls")
+
+button = next((n for n in nodes if n.getRoleName() == "push button"), None)
+if button is not None:
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names or "press" in names, f"the button's actions are {names}")
+
+picture = next((n for n in nodes if n.getRoleName() == "image"), None)
+if picture is not None:
+    check(picture.description.startswith("1. Gesetz: Ellipsenbahn mit der Exzentrizität 60 %"),
+          f"the drawing area says {picture.description!r}")
+
+angle = spins.get("Winkel in °")
+if angle is not None:
+    angle.queryValue().currentValue = 180
+    end = time.time() + 5
+    while time.time() < end and "bei 180°" not in (picture.description if picture else ""):
+        time.sleep(0.1)
+    check(angle.queryValue().currentValue == 180, "setting the angle to 180 did not hold")
+    check(picture is not None and "bei 180°" in picture.description,
+          "the drawing area does not tell the new angle")
+
+sys.exit(1 if failures else 0)
