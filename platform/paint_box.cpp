@@ -2,8 +2,27 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 #include <cstring>
 #include <utility>
+
+namespace {
+
+// The area in the screen's own pixels.
+QSize DeviceSize(QSize size, qreal ratio) {
+    return QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+        static_cast<int>(std::ceil(size.height() * ratio)));
+}
+
+// The device pixels a rectangle of logical pixels touches.
+QRect DeviceRect(const QRect& r, qreal ratio) {
+    const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio)); };
+    const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v * ratio)); };
+    return QRect(QPoint(down(r.left()), down(r.top())),
+        QPoint(up(r.right() + 1) - 1, up(r.bottom() + 1) - 1));
+}
+
+} // namespace
 
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent) {
@@ -13,12 +32,16 @@ TPaintBox::TPaintBox(QWidget* parent)
 
 bool TPaintBox::Show(const Drawing& draw) {
     QRegion changed;
-    if (frame_.size() == size() && frame_.format() == QImage::Format_RGB32) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize = DeviceSize(size(), ratio);
+    if (frame_.size() == deviceSize && frame_.devicePixelRatio() == ratio
+        && frame_.format() == QImage::Format_RGB32) {
         changed = draw(frame_, true);
     } else {
-        QImage image(size(), QImage::Format_RGB32);
+        QImage image(deviceSize, QImage::Format_RGB32);
         if (image.isNull())
             return false;
+        image.setDevicePixelRatio(ratio);
         draw(image, false);
         // Only once the new frame is there is the last one given up, so that a frame failing
         // after a resize leaves the last one on screen.
@@ -58,14 +81,28 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         unshown_ -= event->region();
     }
 
-    const QRegion covered = event->region() & QRegion(frame_.rect());
+    const QRect frameArea(QPoint(), frame_.deviceIndependentSize().toSize());
+    const QRegion covered = event->region() & frameArea;
     if (!CopyIntoBuffer(covered)) {
         // A copy for each rectangle: one of the region's bounding rectangle, clipped to the
         // region, has the raster engine share a large copy out among threads, which costs more
         // than it saves.
         QPainter painter(this);
-        for (const QRect& r : covered)
-            painter.drawImage(r.topLeft(), frame_, r);
+        const qreal ratio = frame_.devicePixelRatio();
+        if (ratio == 1) {
+            for (const QRect& r : covered)
+                painter.drawImage(r.topLeft(), frame_, r);
+        } else {
+            // At the screen's own pixels, pixel for pixel: the frame's pixels seen as an image
+            // of ratio 1, drawn in device coordinates.
+            const QImage pixels(frame_.constBits(), frame_.width(), frame_.height(),
+                frame_.bytesPerLine(), frame_.format());
+            painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+            for (const QRect& r : covered) {
+                const QRect device = DeviceRect(r, ratio) & pixels.rect();
+                painter.drawImage(device.topLeft(), pixels, device);
+            }
+        }
     }
     // Where no frame covers the area (none drawn yet, or the last one failed after a resize)
     // it shows the window's background.

@@ -17,7 +17,9 @@ public:
 
     // Draws the frame into the image (Format_RGB32), which holds the last frame drawn here
     // where `holdsLast` is true. Returns the pixels that changed: all of them where the image
-    // held no frame of this updater's.
+    // held no frame of this updater's. An image with a device pixel ratio other than 1 is
+    // drawn whole at its own pixels (ScaledCanvas); what changed is then given in logical
+    // pixels, its whole logical area.
     QRegion Draw(DisplayList frame, QImage& image, bool holdsLast);
 
 private:

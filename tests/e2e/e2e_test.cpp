@@ -188,6 +188,33 @@ TEST_F(EndToEnd, FailingFramesDuringTheAnimationShowASingleBox) {
     }
 }
 
+// On a desktop scaled to 150 % the frame is drawn at the screen's pixels: lines two device
+// pixels wide all along, where the 96-dpi frame stretched would alternate one and two.
+TEST(ScaledDesktop, ShowsACrispFrameAtTheScreensPixels) {
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    const KeplerProcess kepler;
+    qunsetenv("QT_SCALE_FACTOR");
+    ASSERT_TRUE(kepler.Started());
+    const QImage shot = kepler.Capture();
+    ASSERT_GE(shot.height(), 700) << "the window is scaled";
+    const QRect area(0, 0, shot.width() - 164 * 3 / 2, shot.height());
+    const QRect orbit = ColourExtent(shot, kOrbitBlue, area);
+    ASSERT_FALSE(orbit.isEmpty());
+    // Along rows across the vertical axis every crossing is two pixels wide; down columns
+    // across the orbit's nearly flat bottom (the planet is at the top), two, or three where the
+    // curve steps down a row.
+    const int middle = orbit.center().y();
+    for (int dx = -60; dx <= 60; dx += 7) {
+        const int x = orbit.center().x() + dx;
+        const int crossing
+            = CountColour(shot, kOrbitBlue, QRect(x, middle, 1, area.height() - middle));
+        EXPECT_TRUE(crossing == 2 || crossing == 3) << "x " << x << ": " << crossing;
+    }
+    const QColor axisGreen(0, 128, 0);
+    for (int y = 100; y < 360; y += 13)
+        EXPECT_EQ(CountColour(shot, axisGreen, QRect(0, y, area.width(), 1)), 2) << "y " << y;
+}
+
 TEST_F(EndToEnd, WindowCarriesTheApplicationIcon) {
     const QString icon
         = XSession::Instance().Run("xprop", { "-id", kepler->Window(), "_NET_WM_ICON" });

@@ -1,5 +1,6 @@
 // The window as it opens on the one screen of the offscreen platform that QT_QPA_PLATFORM
-// names, with the platform's window frames: whole on the screen, and centred where it fits.
+// names, with the platform's window frames: whole on the screen, and centred where it fits,
+// with the frame at the screen's own pixels.
 #include "active_window.h"
 #include "fake_error_box.h"
 #include "manual_counter.h"
@@ -35,7 +36,10 @@ TEST(WindowOnScreen, IsWholeOnTheScreenAndCentredWhereItFits) {
     }
     EXPECT_EQ(form.PaintBox1->size(), QSize(form.width() - TForm1::kPanelWidth, form.height()))
         << "the drawing area refits";
-    EXPECT_EQ(form.PaintBox1->Frame().size(), form.PaintBox1->size());
+    // The frame at the screen's own pixels.
+    const QImage& shown = form.PaintBox1->Frame();
+    EXPECT_EQ(shown.devicePixelRatio(), form.devicePixelRatioF());
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), form.PaintBox1->size());
 }
 
 } // namespace
