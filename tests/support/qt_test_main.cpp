@@ -3,6 +3,8 @@
 // KEPLER_WAYLAND=RUNTIME_DIR/SOCKET, on the Wayland compositor there (tests/wayland/compositor).
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,12 +22,21 @@ void UseWayland(const QString& socket) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const QString wayland = qEnvironmentVariable("KEPLER_WAYLAND"); !wayland.isEmpty())
-        UseWayland(wayland);
+    const bool wayland = !qEnvironmentVariableIsEmpty("KEPLER_WAYLAND");
+    if (wayland)
+        UseWayland(qEnvironmentVariable("KEPLER_WAYLAND"));
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KEPLER_OFFSCREEN_CONFIG);
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Gesetze"));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (wayland) {
+        // Qt 6.4's Wayland client can hang in its display's destructor, waiting for its event
+        // thread, which sits in wl_display_read_events. The result is known by then, so the
+        // Wayland runs end here, without taking Qt down.
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
+    return result;
 }
