@@ -17,8 +17,8 @@ public:
     // Draws a frame into an RGB32 image of the area's size in the screen's own pixels, with the
     // screen's device pixel ratio (1 on most screens). Where `holdsLast` is true the image
     // holds the frame the last drawing drew, else its content is left over and the whole frame
-    // is to be drawn. Returns what it changed, in the area's (logical) pixels. It may throw; where it throws before
-    // drawing anything the area shows what it showed before.
+    // is to be drawn. Returns what it changed, in the area's (logical) pixels. It may throw; where
+    // it throws before drawing anything the area shows what it showed before.
     using Drawing = std::function<QRegion(QImage& image, bool holdsLast)>;
 
     explicit TPaintBox(QWidget* parent = nullptr);
