@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # kepler.msi as a school network deploys it: installed silently for the machine, the program
-# started from its Start-menu shortcut's target and closed, then removed silently, leaving
-# nothing behind.  msi_test.sh KEPLER_MSI   (with WINEPREFIX set)
+# started from its Start-menu shortcut's target and closed, the next version installed over
+# it, then removed silently, leaving nothing behind.
+#   msi_test.sh KEPLER_MSI VERSION NEXT_MSI NEXT_VERSION   (with WINEPREFIX set)
 set -euo pipefail
-msi=$1
+msi=$1 version=$2 next=$3 next_version=$4
 run=$(dirname "$0")/wine-run
 drive_c=$WINEPREFIX/drive_c
 install_dir="$drive_c/Program Files/Keplersche Gesetze"
@@ -37,9 +38,16 @@ for file in kepler.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
 done
 link=$(shortcut)
 [ -n "$link" ] || fail "no Start-menu shortcut \"Keplersche Gesetze\""
-entry=$("$run" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' |
-  grep -A30 -E 'DisplayName +REG_SZ +Keplersche Gesetze$' || true)
-for value in 'DisplayVersion +REG_SZ +1\.0\.0' 'Publisher +REG_SZ +kepler'; do
+# The entries in "Apps and features" named after the program: each key's block of values.
+entries() {
+  "$run" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | awk '
+    /^HKEY_/ { if (ours) printf "%s", block; block = ""; ours = 0 }
+    { block = block $0 "\n" }
+    /DisplayName +REG_SZ +Keplersche Gesetze$/ { ours = 1 }
+    END { if (ours) printf "%s", block }'
+}
+entry=$(entries)
+for value in "DisplayVersion +REG_SZ +$version\$" 'Publisher +REG_SZ +kepler$'; do
   grep -Eq "$value" <<<"$entry" || fail "\"Apps and features\" lacks $value"
 done
 
@@ -64,7 +72,15 @@ if [ -n "$link" ]; then
   [ "$(files)" = "$installed" ] || fail "the program wrote files: $(diff <(echo "$installed") <(files))"
 fi
 
-"$run" msiexec /x "$(winepath -w "$msi" 2>/dev/null)" /qn || fail "msiexec /x exited with $?"
+"$run" msiexec /i "$(winepath -w "$next" 2>/dev/null)" /qn || fail "the upgrade exited with $?"
+entry=$(entries)
+[ "$(grep -cE 'DisplayName +REG_SZ' <<<"$entry")" -eq 1 ] ||
+  fail "after the upgrade \"Apps and features\" lists the program more than once"
+grep -Eq "DisplayVersion +REG_SZ +$next_version\$" <<<"$entry" ||
+  fail "after the upgrade the entry is not version $next_version"
+[ -f "$install_dir/kepler.exe" ] || fail "the upgrade left no kepler.exe"
+
+"$run" msiexec /x "$(winepath -w "$next" 2>/dev/null)" /qn || fail "msiexec /x exited with $?"
 [ ! -e "$install_dir" ] || fail "Program Files still holds $(ls "$install_dir")"
 [ -z "$(shortcut)" ] || fail "the shortcut is still there"
 "$run" reg query "$uninstall_key" /s 2>/dev/null | grep -q 'Keplersche Gesetze' &&
