@@ -18,6 +18,21 @@ enum class BrushStyle {
     BDiagonal, // lines rising from left to right at 45°, pixels between them untouched
 };
 
+// The drawing state a canvas keeps, as a new canvas has it.
+struct CanvasState {
+    Rgb pen { 0, 0, 0 };
+    Rgb brush { 255, 255, 255 };
+    BrushStyle brushStyle = BrushStyle::Solid;
+    Rgb font { 0, 0, 0 };
+
+    // A clear brush becomes a solid one of this colour; a hatch keeps its style.
+    void SetBrushColor(Rgb colour) {
+        brush = colour;
+        if (brushStyle == BrushStyle::Clear)
+            brushStyle = BrushStyle::Solid;
+    }
+};
+
 // What a frame draws on, with the coordinate conventions of the Windows graphics interface.
 // All coordinates are pixels of the image.
 class Canvas {

@@ -5,9 +5,7 @@
 #include <algorithm>
 
 void DisplayList::SetBrushColor(Rgb colour) {
-    brush_ = colour;
-    if (brushStyle_ == BrushStyle::Clear)
-        brushStyle_ = BrushStyle::Solid;
+    state_.SetBrushColor(colour);
 }
 
 DrawCall& DisplayList::Add(DrawCall::Kind kind) {
@@ -17,15 +15,15 @@ DrawCall& DisplayList::Add(DrawCall::Kind kind) {
 }
 
 void DisplayList::Filled(DrawCall& call) const {
-    call.pen = pen_;
-    call.brushStyle = brushStyle_;
-    if (brushStyle_ != BrushStyle::Clear)
-        call.brush = brush_;
+    call.pen = state_.pen;
+    call.brushStyle = state_.brushStyle;
+    if (state_.brushStyle != BrushStyle::Clear)
+        call.brush = state_.brush;
 }
 
 void DisplayList::Line(TPoint from, TPoint to) {
     DrawCall& call = Add(DrawCall::Kind::Line);
-    call.pen = pen_;
+    call.pen = state_.pen;
     call.points = { from, to };
 }
 
@@ -43,7 +41,7 @@ void DisplayList::Polygon(std::span<const TPoint> points) {
 
 void DisplayList::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     DrawCall& call = Add(DrawCall::Kind::Text);
-    call.font = font_;
+    call.font = state_.font;
     call.points = { { x, y } };
     call.text = text;
 }

@@ -36,10 +36,10 @@ CallBounds Bounds(const DrawCall& call);
 // and a frame drawn again, whole or in part. It starts with the state of a new canvas.
 class DisplayList final : public Canvas {
 public:
-    void SetPenColor(Rgb colour) override { pen_ = colour; }
+    void SetPenColor(Rgb colour) override { state_.pen = colour; }
     void SetBrushColor(Rgb colour) override;
-    void SetBrushStyle(BrushStyle style) override { brushStyle_ = style; }
-    void SetFontColor(Rgb colour) override { font_ = colour; }
+    void SetBrushStyle(BrushStyle style) override { state_.brushStyle = style; }
+    void SetFontColor(Rgb colour) override { state_.font = colour; }
 
     void Line(TPoint from, TPoint to) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -59,8 +59,5 @@ private:
     void Filled(DrawCall& call) const;
 
     std::vector<DrawCall> calls_;
-    Rgb pen_ { 0, 0, 0 };
-    Rgb brush_ { 255, 255, 255 };
-    BrushStyle brushStyle_ = BrushStyle::Solid;
-    Rgb font_ { 0, 0, 0 };
+    CanvasState state_;
 };

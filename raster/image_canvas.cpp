@@ -63,7 +63,7 @@ ImageCanvas::ImageCanvas(QImage& image, std::optional<Rgb> background)
     , uncaughtAtStart_(std::uncaught_exceptions()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(frame_text::Font());
-    UsePen(pen_);
+    UsePen(state_.pen);
     UseBrush();
     if (background)
         rowWork_.Clear(ToQRgb(*background));
@@ -92,28 +92,26 @@ void ImageCanvas::Flush() {
 }
 
 void ImageCanvas::SetPenColor(Rgb colour) {
-    pen_ = colour;
-    UsePen(pen_);
+    state_.pen = colour;
+    UsePen(state_.pen);
 }
 
 void ImageCanvas::SetBrushColor(Rgb colour) {
-    brush_ = colour;
-    if (brushStyle_ == BrushStyle::Clear)
-        brushStyle_ = BrushStyle::Solid;
+    state_.SetBrushColor(colour);
     UseBrush();
 }
 
 void ImageCanvas::SetBrushStyle(BrushStyle style) {
-    brushStyle_ = style;
+    state_.brushStyle = style;
     UseBrush();
 }
 
 void ImageCanvas::SetFontColor(Rgb colour) {
-    font_ = colour;
+    state_.font = colour;
 }
 
 void ImageCanvas::Line(TPoint from, TPoint to) {
-    if (!rowWork_.Line(from, to, ToQRgb(pen_)))
+    if (!rowWork_.Line(from, to, ToQRgb(state_.pen)))
         PaintLines({ QLine(from.x, from.y, to.x, to.y) });
 }
 
@@ -137,8 +135,9 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     const int height = InnerExtent(y1, y2);
     if (width < 0 || height < 0)
         return;
-    if (brushStyle_ == BrushStyle::Clear && RowWork::IsRowWorkEllipse(x1, y1, width, height)) {
-        rowWork_.EllipseOutline(x1, y1, width, height, ToQRgb(pen_));
+    if (state_.brushStyle == BrushStyle::Clear
+        && RowWork::IsRowWorkEllipse(x1, y1, width, height)) {
+        rowWork_.EllipseOutline(x1, y1, width, height, ToQRgb(state_.pen));
         return;
     }
     Flush();
@@ -149,12 +148,12 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 void ImageCanvas::Polygon(std::span<const TPoint> points) {
     if (points.empty())
         return;
-    if (brushStyle_ == BrushStyle::BDiagonal) {
+    if (state_.brushStyle == BrushStyle::BDiagonal) {
         // A pattern brush would visit every pixel of the area to colour one in eight, so the
         // hatch is row work, and so are the edges of the outline, with the pixels the painter
         // gives the outline of a polygon.
-        rowWork_.Hatch(points, ToQRgb(brush_));
-        if (!rowWork_.Outline(points, ToQRgb(pen_))) {
+        rowWork_.Hatch(points, ToQRgb(state_.brush));
+        if (!rowWork_.Outline(points, ToQRgb(state_.pen))) {
             std::vector<QLine> edges;
             ForEachEdge(
                 points, [&](TPoint a, TPoint b) { edges.emplace_back(a.x, a.y, b.x, b.y); });
@@ -173,13 +172,13 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
 
 void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     Flush();
-    UsePen(font_);
+    UsePen(state_.font);
     const QRect extent = frame_text::Extent(text);
     Paint(Around({ std::int64_t { x } + extent.left(), std::int64_t { y } + extent.top(),
                      std::int64_t { x } + extent.right(), std::int64_t { y } + extent.bottom() },
               image_.size()),
         [&] { painter_.drawStaticText(QPoint(x, y), frame_text::Layout(text)); });
-    UsePen(pen_);
+    UsePen(state_.pen);
 }
 
 std::int32_t ImageCanvas::TextWidth(std::string_view text) {
@@ -192,9 +191,9 @@ void ImageCanvas::UsePen(Rgb colour) {
 }
 
 void ImageCanvas::UseBrush() {
-    switch (brushStyle_) {
+    switch (state_.brushStyle) {
     case BrushStyle::Solid:
-        painter_.setBrush(ToQColor(brush_));
+        painter_.setBrush(ToQColor(state_.brush));
         break;
     case BrushStyle::Clear:
     case BrushStyle::BDiagonal: // filled by FillHatch, never by the painter

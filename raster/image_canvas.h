@@ -76,8 +76,5 @@ private:
     bool clipped_ = false;
     RowWork rowWork_;
     int uncaughtAtStart_;
-    Rgb pen_ { 0, 0, 0 };
-    Rgb brush_ { 255, 255, 255 };
-    BrushStyle brushStyle_ = BrushStyle::Solid;
-    Rgb font_ { 0, 0, 0 };
+    CanvasState state_;
 };

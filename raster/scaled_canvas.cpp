@@ -42,12 +42,12 @@ ScaledCanvas::ScaledCanvas(QImage& image, Rgb background)
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.fillRect(QRectF(QPointF(), image.deviceIndependentSize()), ToQColor(background));
-    SetPenColor(pen_);
+    SetPenColor(state_.pen);
     UseBrush();
 }
 
 void ScaledCanvas::SetPenColor(Rgb colour) {
-    pen_ = colour;
+    state_.pen = colour;
     QPen pen(ToQColor(colour), LineWidth(ratio_));
     pen.setCosmetic(true); // its width is in device pixels
     pen.setCapStyle(Qt::FlatCap);
@@ -56,27 +56,25 @@ void ScaledCanvas::SetPenColor(Rgb colour) {
 }
 
 void ScaledCanvas::SetBrushColor(Rgb colour) {
-    brush_ = colour;
-    if (brushStyle_ == BrushStyle::Clear)
-        brushStyle_ = BrushStyle::Solid;
+    state_.SetBrushColor(colour);
     UseBrush();
 }
 
 void ScaledCanvas::SetBrushStyle(BrushStyle style) {
-    brushStyle_ = style;
+    state_.brushStyle = style;
     UseBrush();
 }
 
 void ScaledCanvas::UseBrush() {
-    switch (brushStyle_) {
+    switch (state_.brushStyle) {
     case BrushStyle::Solid:
-        painter_.setBrush(ToQColor(brush_));
+        painter_.setBrush(ToQColor(state_.brush));
         break;
     case BrushStyle::Clear:
         painter_.setBrush(Qt::NoBrush);
         break;
     case BrushStyle::BDiagonal:
-        painter_.setBrush(QBrush(HatchTile(brush_, ratio_)));
+        painter_.setBrush(QBrush(HatchTile(state_.brush, ratio_)));
         break;
     }
 }
@@ -100,7 +98,7 @@ void ScaledCanvas::Polygon(std::span<const TPoint> points) {
 
 void ScaledCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     painter_.save();
-    painter_.setPen(ToQColor(font_));
+    painter_.setPen(ToQColor(state_.font));
     painter_.setFont(frame_text::Font());
     painter_.drawText(QPointF(x, y + QFontMetricsF(frame_text::Font()).ascent()),
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -19,7 +19,7 @@ public:
     void SetPenColor(Rgb colour) override;
     void SetBrushColor(Rgb colour) override;
     void SetBrushStyle(BrushStyle style) override;
-    void SetFontColor(Rgb colour) override { font_ = colour; }
+    void SetFontColor(Rgb colour) override { state_.font = colour; }
 
     void Line(TPoint from, TPoint to) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -35,8 +35,5 @@ private:
 
     QPainter painter_;
     qreal ratio_;
-    Rgb pen_ { 0, 0, 0 };
-    Rgb brush_ { 255, 255, 255 };
-    BrushStyle brushStyle_ = BrushStyle::Solid;
-    Rgb font_ { 0, 0, 0 };
+    CanvasState state_;
 };
