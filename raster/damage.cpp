@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    static constexpr int kTile = 32;
+    static constexpr int kTile = 16;
 
     QSize size_;
     int columns_;

@@ -80,7 +80,6 @@ void ImageCanvas::ClipTo(const QRegion& clip, std::optional<Rgb> background) {
     for (const QRect& r : clip& image_.rect())
         clip_.push_back({ r.left(), r.top(), r.left() + r.width(), r.top() + r.height() });
     clipped_ = true;
-    rowWork_.LimitToRows(clip_);
     if (background)
         rowWork_.Clear(ToQRgb(*background));
 }

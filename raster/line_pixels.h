@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <span>
+#include <optional>
 #include <utility>
 
 // Which end of a one-pixel line is not drawn.
@@ -28,9 +28,8 @@ struct LineDirection {
     int last = 0;
 };
 
-// Calls take(y, from, to) for every run [from, to) of pixels on row y of the one-pixel line
-// from `from` to `to`, within columns [0, width) and rows [0, height). With `before`, the line
-// follows the lines laid out with it before, as in one of the raster engine's calls.
+// A one-pixel line as the raster engine steps along it: a pixel for each step u along the
+// longer axis, at the other coordinate v, which it carries in 16.16 fixed point.
 //
 // The pixels are those of Qt's raster engine (checked against Qt 6.4.2, whose
 // qcosmeticstroker.cpp this follows: a step along the longer axis per pixel, the other
@@ -39,23 +38,29 @@ struct LineDirection {
 // from a point to itself is that one pixel, or nothing where the end point is left out. Tests
 // check this against the painter on random lines and outlines; should a Qt upgrade change its
 // rasterizer, they say so.
-// Rows [first, second): where a line is wanted, so that a steep line need not be walked
-// through the rest.
-using RowSpans = std::span<const std::pair<int, int>>;
+struct LineSteps {
+    bool steep = false; // u is y, v is x
+    int first = 0, last = 0; // the steps [first, last)
+    std::int64_t v = 0; // at step `first`
+    std::int32_t step = 0; // of v for each step of u
+    // A pixel besides the steps: the start of a line the engine draws from its end.
+    std::optional<TPoint> extra;
 
-template <class Take>
-void ForEachLineRun(TPoint from, TPoint to, LeftOut leftOut, int width, int height, Take&& take,
-    LineDirection* before = nullptr, RowSpans rows = {}) {
-    const auto put = [&](int y, int x0, int x1) {
-        x0 = std::max(x0, 0);
-        x1 = std::min(x1, width);
-        if (y >= 0 && y < height && x0 < x1)
-            take(y, x0, x1);
-    };
+    // The pixel of step u.
+    TPoint At(int u) const {
+        const int pv = static_cast<int>((v + std::int64_t { u - first } * step) >> 16);
+        return steep ? TPoint { pv, u } : TPoint { u, pv };
+    }
+};
+
+// The steps of the line from `from` to `to`. With `before`, the line follows the lines laid
+// out with it before, as in one of the raster engine's calls.
+inline LineSteps StepsOf(TPoint from, TPoint to, LeftOut leftOut, LineDirection* before = nullptr) {
+    LineSteps line;
     if (from == to) {
         if (leftOut == LeftOut::LowerRightEnd)
-            put(from.y, from.x, from.x + 1);
-        return;
+            line.extra = from;
+        return line;
     }
     // The quotient of two 26.6 fixed-point lengths in 16.16, as the engine divides.
     const auto divide = [](std::int64_t a, std::int64_t b) {
@@ -91,39 +96,48 @@ void ForEachLineRun(TPoint from, TPoint to, LeftOut leftOut, int width, int heig
         before->last = direction;
     // The Windows interface draws the start and leaves out the end, also where the line runs
     // up or left, so that the engine's first step (the end) is left out and the start drawn.
-    const bool endFirst = reversed && leftOut == LeftOut::EndPoint;
-    if (endFirst) {
+    if (reversed && leftOut == LeftOut::EndPoint) {
         ++u;
         v += step;
+        line.extra = steep ? TPoint { v2, u2 } : TPoint { u2, v2 };
     }
-    const auto pixel = [&](int pu, std::int64_t pv) {
-        if (steep)
-            put(pu, static_cast<int>(pv), static_cast<int>(pv) + 1);
-        else
-            put(static_cast<int>(pv), pu, pu + 1);
+    line.steep = steep;
+    line.first = u;
+    line.last = std::max(u, last);
+    line.v = v;
+    line.step = step;
+    return line;
+}
+
+// Calls take(y, from, to) for every run [from, to) of pixels on row y of the one-pixel line
+// from `from` to `to` (StepsOf), within columns [0, width) and rows [0, height).
+template <class Take>
+void ForEachLineRun(TPoint from, TPoint to, LeftOut leftOut, int width, int height, Take&& take,
+    LineDirection* before = nullptr) {
+    const auto put = [&](int y, int x0, int x1) {
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, width);
+        if (y >= 0 && y < height && x0 < x1)
+            take(y, x0, x1);
     };
-    if (steep && !rows.empty()) {
-        for (const auto& [top, bottom] : rows) {
-            const int low = std::max(u, top), high = std::min(last, bottom);
-            std::int64_t at = v + std::int64_t { low - u } * step;
-            for (int y = low; y < high; ++y, at += step)
-                pixel(y, at >> 16);
-        }
-    } else if (steep) {
-        for (; u < last; ++u, v += step)
-            pixel(u, v >> 16);
+    const LineSteps line = StepsOf(from, to, leftOut, before);
+    std::int64_t v = line.v;
+    int u = line.first;
+    if (line.steep) {
+        for (; u < line.last; ++u, v += line.step)
+            put(u, static_cast<int>(v >> 16), static_cast<int>(v >> 16) + 1);
     } else {
         // Pixels of one row lie side by side: one run for each row.
-        while (u < last) {
+        while (u < line.last) {
             const int row = static_cast<int>(v >> 16);
             const int first = u;
-            while (u < last && static_cast<int>(v >> 16) == row) {
+            while (u < line.last && static_cast<int>(v >> 16) == row) {
                 ++u;
-                v += step;
+                v += line.step;
             }
             put(row, first, u);
         }
     }
-    if (endFirst)
-        pixel(u2, v2); // the start
+    if (line.extra)
+        put(line.extra->y, line.extra->x, line.extra->x + 1);
 }

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -60,24 +62,10 @@ bool RowWork::Fits(TPoint& from, TPoint& to) const {
     return within(from) && within(to);
 }
 
-void RowWork::AddRuns(TPoint from, TPoint to, LeftOut leftOut, LineDirection* before,
-    std::vector<Span>& spans) const {
-    ForEachLineRun(
-        from, to, leftOut, size_.width(), size_.height(),
-        [&](int y, int x0, int x1) {
-            if (Wanted(y))
-                spans.push_back({ y, x0, x1 });
-        },
-        before, wantedRows_);
-}
-
 bool RowWork::Line(TPoint from, TPoint to, QRgb colour) {
     if (!Fits(from, to))
         return false;
-    std::vector<Span> spans;
-    AddRuns(from, to, LeftOut::EndPoint, nullptr, spans);
-    if (!spans.empty())
-        pieces_.emplace_back(Bucket(std::move(spans), colour));
+    pieces_.emplace_back(Stepped { StepsOf(from, to, LeftOut::EndPoint), colour });
     return true;
 }
 
@@ -301,23 +289,6 @@ RowWork::RowRanges RowWork::Bucket(std::vector<Span> spans, QRgb colour) {
     return rows;
 }
 
-void RowWork::LimitToRows(const std::vector<Area>& areas) {
-    wanted_.assign(static_cast<std::size_t>(size_.height()), false);
-    for (const Area& area : areas)
-        std::fill(wanted_.begin() + area.top, wanted_.begin() + area.bottom, true);
-    wantedRows_.clear();
-    for (int y = 0; y < size_.height();) {
-        if (!wanted_[static_cast<std::size_t>(y)]) {
-            ++y;
-            continue;
-        }
-        const int first = y;
-        while (y < size_.height() && wanted_[static_cast<std::size_t>(y)])
-            ++y;
-        wantedRows_.emplace_back(first, y);
-    }
-}
-
 void RowWork::Apply(QImage& image, std::size_t first, Area area) const {
     const int left = std::max(area.left, 0), right = std::min(area.right, size_.width());
     const int top = std::max(area.top, 0), bottom = std::min(area.bottom, size_.height());
@@ -337,6 +308,10 @@ void RowWork::ApplyToRows(const Piece& piece, uchar* bits, qsizetype bytesPerLin
     if (const auto* fill = std::get_if<Fill>(&piece)) {
         for (int y = band.top; y < band.bottom; ++y)
             FillPixels(row(y) + band.left, band.right - band.left, fill->colour);
+        return;
+    }
+    if (const auto* stepped = std::get_if<Stepped>(&piece)) {
+        ApplyLine(stepped->line, stepped->colour, bits, bytesPerLine, band);
         return;
     }
     const auto* held = std::get_if<RowRanges>(&piece);
@@ -360,4 +335,34 @@ void RowWork::ApplyToRows(const Piece& piece, uchar* bits, qsizetype bytesPerLin
                 pixels[x] = rows.colour;
         }
     }
+}
+
+// Along a steep line a step is a row, so the band's rows are its steps. Along a flatter one
+// the row climbs by less than one a step, so the steps on the band's rows lie among its
+// columns, within a step of where the line crosses the band's top and bottom.
+void RowWork::ApplyLine(
+    const LineSteps& line, QRgb colour, uchar* bits, qsizetype bytesPerLine, Area band) {
+    const auto put = [&](TPoint p) {
+        if (p.x >= band.left && p.x < band.right && p.y >= band.top && p.y < band.bottom)
+            reinterpret_cast<QRgb*>(bits + p.y * bytesPerLine)[p.x] = colour;
+    };
+    int from = std::max(line.first, line.steep ? band.top : band.left);
+    int to = std::min(line.last, line.steep ? band.bottom : band.right);
+    if (!line.steep && from < to) {
+        // The steps u - first at which the line's v reaches the band's top and bottom.
+        const auto reaches = [&](int y) {
+            const double below = double((std::int64_t { y } << 16) - line.v);
+            return line.step == 0 ? (below > 0 ? HUGE_VAL : -HUGE_VAL) : below / line.step;
+        };
+        const double top = reaches(band.top), bottom = reaches(band.bottom);
+        const double low = std::min(top, bottom), high = std::max(top, bottom);
+        const auto step = [&](double offset) {
+            return static_cast<int>(std::clamp(line.first + offset, double(from), double(to)));
+        };
+        std::tie(from, to) = std::pair(step(std::floor(low) - 1), step(std::ceil(high) + 1));
+    }
+    for (int u = from; u < to; ++u)
+        put(line.At(u));
+    if (line.extra)
+        put(*line.extra);
 }

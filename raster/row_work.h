@@ -47,9 +47,6 @@ public:
     // Does the pieces from `first` on, within the area, in the image they were collected for.
     void Apply(QImage& image, std::size_t first, Area area) const;
     void Reset() { pieces_.clear(); }
-    // Only pixels on rows that one of the areas takes are worth laying out from now on: the
-    // rest are left out of later pieces (no row is done outside the areas anyway).
-    void LimitToRows(const std::vector<Area>& areas);
 
 private:
     struct Fill {
@@ -65,7 +62,12 @@ private:
         bool hatched;
     };
     using Kept = std::shared_ptr<const RowRanges>; // laid out for an earlier frame too
-    using Piece = std::variant<Fill, RowRanges, Kept>;
+    // A line is not laid out row by row: each band steps through the part that can reach it.
+    struct Stepped {
+        LineSteps line;
+        QRgb colour;
+    };
+    using Piece = std::variant<Fill, RowRanges, Kept, Stepped>;
     struct Span {
         int y, from, to;
     };
@@ -77,9 +79,6 @@ private:
     enum class Shape { EllipseOutline, Hatch, Outline };
     void AddKept(Shape shape, std::span<const TPoint> points, QRgb colour,
         const std::function<RowRanges()>& layOut);
-    void AddRuns(TPoint from, TPoint to, LeftOut leftOut, LineDirection* before,
-        std::vector<Span>& spans) const;
-    bool Wanted(int y) const { return wanted_.empty() || wanted_[static_cast<std::size_t>(y)]; }
 
     // Puts the items (each with a row y) in the order of their rows in one counting pass,
     // keeping their order within a row, and returns where each of the rows [top, top + count)
@@ -104,9 +103,9 @@ private:
     // each piece is looked up once a band rather than once a row.
     static constexpr int kBandRows = 16;
     static void ApplyToRows(const Piece& piece, uchar* bits, qsizetype bytesPerLine, Area band);
+    static void ApplyLine(
+        const LineSteps& line, QRgb colour, uchar* bits, qsizetype bytesPerLine, Area band);
 
     QSize size_;
     std::vector<Piece> pieces_;
-    std::vector<bool> wanted_; // rows worth laying out; empty for all
-    std::vector<std::pair<int, int>> wantedRows_; // the same as spans of rows
 };

@@ -322,6 +322,51 @@ TEST(ImageCanvas, DrawingHeldBackEndsAsIfDoneAtOnce) {
     }
 }
 
+// Lines drawn within a clip of scattered small rectangles, as a tick's damage is, colour the
+// pixels of the whole lines there and nothing else: steep and flat ones in both directions,
+// ones along an axis, and ones running off the image.
+TEST(ImageCanvas, ClippedLinesAreTheWholeLinesWithinTheClip) {
+    std::mt19937 random(20261221);
+    const auto any
+        = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const QRect area(0, 0, 300, 200);
+    for (int scene = 0; scene < 100; ++scene) {
+        std::vector<std::pair<TPoint, TPoint>> lines;
+        for (int n = any(1, 6); n > 0; --n) {
+            const TPoint from { any(-1, 300), any(-1, 200) };
+            const int kind = any(0, 2);
+            const TPoint to = kind == 0 ? TPoint { any(-1, 300), any(-1, 200) }
+                : kind == 1             ? TPoint { any(-1, 300), from.y }
+                                        : TPoint { from.x, any(-1, 200) };
+            lines.emplace_back(from, to);
+        }
+        QRegion clip;
+        for (int n = any(1, 40); n > 0; --n)
+            clip += QRect(any(-8, 299), any(-8, 199), any(1, 40), any(1, 24));
+        clip &= area;
+
+        QImage whole = Blank(300, 200), clipped = Blank(300, 200);
+        {
+            ImageCanvas canvas(whole, Rgb { 255, 255, 255 });
+            for (const auto& [from, to] : lines)
+                canvas.Line(from, to);
+        }
+        {
+            ImageCanvas canvas(clipped);
+            canvas.ClipTo(clip, Rgb { 255, 255, 255 });
+            for (const auto& [from, to] : lines)
+                canvas.Line(from, to);
+        }
+        QImage expected = Blank(300, 200);
+        {
+            QPainter painter(&expected);
+            painter.setClipRegion(clip);
+            painter.drawImage(0, 0, whole);
+        }
+        ASSERT_EQ(clipped, expected) << "scene " << scene;
+    }
+}
+
 TEST(ImageCanvas, TextHangsFromItsTopLeftCorner) {
     QImage image = Blank(120, 60);
     {
