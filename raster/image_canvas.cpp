@@ -121,7 +121,7 @@ void ImageCanvas::PaintLines(const std::vector<QLine>& lines) {
     std::vector<TPoint> ends;
     for (const QLine& line : lines)
         ends.insert(ends.end(), { { line.x1(), line.y1() }, { line.x2(), line.y2() } });
-    Paint(Around(BoxOf(ends), image_.size()),
+    Paint(Around(BoxOf(ends), image_.size()), Clipping::EachRectangle,
         [&] { painter_.drawLines(lines.data(), static_cast<int>(lines.size())); });
 }
 
@@ -140,7 +140,7 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         return;
     }
     Flush();
-    Paint(Around({ x1, y1, x2, y2 }, image_.size()),
+    Paint(Around({ x1, y1, x2, y2 }, image_.size()), Clipping::EachRectangle,
         [&] { painter_.drawEllipse(QRect(x1, y1, width, height)); });
 }
 
@@ -165,7 +165,7 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const TPoint p : points)
         polygon << QPoint(p.x, p.y);
-    Paint(Around(BoxOf(points), image_.size()),
+    Paint(Around(BoxOf(points), image_.size()), Clipping::EachRectangle,
         [&] { painter_.drawPolygon(polygon, Qt::OddEvenFill); });
 }
 
@@ -176,6 +176,7 @@ void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
     Paint(Around({ std::int64_t { x } + extent.left(), std::int64_t { y } + extent.top(),
                      std::int64_t { x } + extent.right(), std::int64_t { y } + extent.bottom() },
               image_.size()),
+        Clipping::Together,
         [&] { painter_.drawStaticText(QPoint(x, y), frame_text::Layout(text)); });
     UsePen(state_.pen);
 }

@@ -47,21 +47,36 @@ public:
 
 private:
     void PaintLines(const std::vector<QLine>& lines);
-    // Runs the painter's drawing, which colours pixels within `bounds` only, once for each
-    // rectangle of the clip that it reaches, clipped to that rectangle. The whole damage as the
-    // painter's clip would make the raster engine lay out spans for every row it spans, at each
-    // call, which costs more on a large image than the drawing itself.
-    template <class Draw> void Paint(const RowWork::Area& bounds, Draw&& draw) {
+    // How the painter's drawing meets a clip of several rectangles. The raster engine clips a
+    // filled shape's spans to one rectangle cheaply, so a disc is drawn once for each rectangle
+    // it reaches; a label's glyphs cost more to set out than to clip, so it is drawn once,
+    // clipped to the rectangles it reaches together.
+    enum class Clipping { EachRectangle, Together };
+    // Runs the painter's drawing, which colours pixels within `bounds` only, clipped to the
+    // rectangles of the clip that it reaches. The whole damage as the painter's clip would make
+    // the raster engine lay out spans for every row it spans, at each call, which costs more
+    // on a large image than the drawing itself.
+    template <class Draw> void Paint(const RowWork::Area& bounds, Clipping clipping, Draw&& draw) {
         if (!clipped_) {
             draw();
             return;
         }
+        reached_.clear();
         for (const RowWork::Area& c : clip_) {
             const int left = std::max(bounds.left, c.left), right = std::min(bounds.right, c.right);
             const int top = std::max(bounds.top, c.top), bottom = std::min(bounds.bottom, c.bottom);
-            if (left >= right || top >= bottom)
-                continue;
-            const QRect rect(c.left, c.top, c.right - c.left, c.bottom - c.top);
+            if (left < right && top < bottom)
+                reached_.push_back(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
+        }
+        if (clipping == Clipping::Together && reached_.size() > 1) {
+            // The clip's rectangles, in the order a region keeps them, make a region as they are.
+            QRegion region;
+            region.setRects(reached_.data(), static_cast<int>(reached_.size()));
+            painter_.setClipRegion(region);
+            draw();
+            return;
+        }
+        for (const QRect& rect : reached_) {
             painter_.setClipRect(rect);
             draw();
         }
@@ -73,6 +88,7 @@ private:
     QImage& image_;
     QPainter painter_;
     std::vector<RowWork::Area> clip_; // the rectangles of the region drawn in
+    std::vector<QRect> reached_; // those a call of the painter reaches
     bool clipped_ = false;
     RowWork rowWork_;
     int uncaughtAtStart_;

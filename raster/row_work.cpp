@@ -172,7 +172,9 @@ void RowWork::AddKept(Shape shape, std::span<const TPoint> points, QRgb colour,
         QSize size;
         Kept rows;
     };
-    static std::vector<Entry> kept; // the newest last
+    // The one drawn last at the end: a growing sector's new shapes each tick push out the
+    // oldest, never the orbit drawn every tick.
+    static std::vector<Entry> kept;
     const auto same = [&](const Entry& e) {
         return e.shape == shape && e.colour == colour && e.size == size_
             && std::equal(e.points.begin(), e.points.end(), points.begin(), points.end());
@@ -186,7 +188,8 @@ void RowWork::AddKept(Shape shape, std::span<const TPoint> points, QRgb colour,
             std::make_shared<const RowRanges>(layOut()) });
         found = kept.end() - 1;
     }
-    pieces_.emplace_back(found->rows);
+    std::rotate(found, found + 1, kept.end());
+    pieces_.emplace_back(kept.back().rows);
 }
 
 // The midpoint rule: from the top and bottom towards the sides, each step yields a run of
