@@ -21,24 +21,34 @@ struct Point {
 
 // The damage as tiles of 16 × 16 pixels, so that it gathers in one pass however many
 // rectangles cover it, and comes out as few rectangles: a run of tiles for each row of tiles.
+// A row of tiles is a few words of bits, so that a large image's tiles take little to clear.
 class Tiles {
 public:
     explicit Tiles(QSize size)
         : size_(size)
         , columns_((size.width() + kTile - 1) / kTile)
-        , marked_(static_cast<std::size_t>(columns_) * ((size.height() + kTile - 1) / kTile), 0)
+        , words_((columns_ + 63) / 64)
+        , marked_(static_cast<std::size_t>(words_) * ((size.height() + kTile - 1) / kTile), 0)
         , extent_(static_cast<std::size_t>((size.height() + kTile - 1) / kTile), { columns_, 0 }) {
     }
 
-    // The pixels of the rectangle within the image; it is not empty.
-    void Add(const QRect& pixels) {
-        const int left = pixels.left() / kTile, right = pixels.right() / kTile + 1;
-        for (int row = pixels.top() / kTile; row <= pixels.bottom() / kTile; ++row) {
-            std::fill(marked_.begin() + row * columns_ + left,
-                marked_.begin() + row * columns_ + right, 1);
+    // The pixels from (left, top) to (right, bottom), both included, all within the image.
+    void Add(int left, int top, int right, int bottom) {
+        const int first = left / kTile, last = right / kTile; // columns, both included
+        for (int row = top / kTile; row <= bottom / kTile; ++row) {
+            std::uint64_t* const words = &marked_[static_cast<std::size_t>(row * words_)];
+            for (int column = first; column <= last;) {
+                // The columns from here to the end of this word or to the last, whichever
+                // comes first, in one go.
+                const int bit = column % 64, count = std::min(64 - bit, last - column + 1);
+                const std::uint64_t run
+                    = count == 64 ? ~std::uint64_t { 0 } : ((std::uint64_t { 1 } << count) - 1);
+                words[column / 64] |= run << bit;
+                column += count;
+            }
             auto& [from, to] = extent_[static_cast<std::size_t>(row)];
-            from = std::min(from, left);
-            to = std::max(to, right);
+            from = std::min(from, first);
+            to = std::max(to, last + 1);
         }
     }
 
@@ -46,14 +56,16 @@ public:
         std::vector<QRect> runs;
         for (int row = 0; row < int(extent_.size()); ++row) {
             const auto [from, to] = extent_[static_cast<std::size_t>(row)];
-            const auto line = marked_.begin() + row * columns_;
+            const std::uint64_t* const words = &marked_[static_cast<std::size_t>(row * words_)];
+            const auto marked
+                = [&](int column) { return (words[column / 64] >> (column % 64)) & 1; };
             for (int column = from; column < to;) {
-                if (!line[column]) {
+                if (!marked(column)) {
                     ++column;
                     continue;
                 }
                 const int first = column;
-                while (column < to && line[column])
+                while (column < to && marked(column))
                     ++column;
                 runs.push_back(QRect(first * kTile, row * kTile, (column - first) * kTile, kTile)
                     & QRect(QPoint(0, 0), size_));
@@ -70,20 +82,21 @@ private:
 
     QSize size_;
     int columns_;
-    std::vector<std::uint8_t> marked_;
+    int words_; // for each row of tiles
+    std::vector<std::uint64_t> marked_;
     std::vector<std::pair<int, int>> extent_; // of each row of tiles: the marked columns
 };
 
 // Adds the pixels from (left, top) to (right, bottom), both included, that lie in the image.
 void AddPixels(Tiles& region, double left, double top, double right, double bottom, QSize size) {
     const auto clamp = [](double v, int high) { return std::clamp(v, -1.0, double(high)); };
-    const int l = int(std::floor(clamp(left - kSlack, size.width())));
-    const int t = int(std::floor(clamp(top - kSlack, size.height())));
-    const int r = int(std::ceil(clamp(right + kSlack, size.width())));
-    const int b = int(std::ceil(clamp(bottom + kSlack, size.height())));
-    const QRect pixels = QRect(QPoint(l, t), QPoint(r, b)) & QRect(QPoint(0, 0), size);
-    if (!pixels.isEmpty())
-        region.Add(pixels);
+    const int l = std::max(0, int(std::floor(clamp(left - kSlack, size.width()))));
+    const int t = std::max(0, int(std::floor(clamp(top - kSlack, size.height()))));
+    const int r = std::min(size.width() - 1, int(std::ceil(clamp(right + kSlack, size.width()))));
+    const int b
+        = std::min(size.height() - 1, int(std::ceil(clamp(bottom + kSlack, size.height()))));
+    if (l <= r && t <= b)
+        region.Add(l, t, r, b);
 }
 
 // The part of the segment within the image (with slack), if any (Liang and Barsky's clipping).
