@@ -63,8 +63,6 @@ ImageCanvas::ImageCanvas(QImage& image, std::optional<Rgb> background)
     , uncaughtAtStart_(std::uncaught_exceptions()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(frame_text::Font());
-    UsePen(state_.pen);
-    UseBrush();
     if (background)
         rowWork_.Clear(ToQRgb(*background));
 }
@@ -92,17 +90,14 @@ void ImageCanvas::Flush() {
 
 void ImageCanvas::SetPenColor(Rgb colour) {
     state_.pen = colour;
-    UsePen(state_.pen);
 }
 
 void ImageCanvas::SetBrushColor(Rgb colour) {
     state_.SetBrushColor(colour);
-    UseBrush();
 }
 
 void ImageCanvas::SetBrushStyle(BrushStyle style) {
     state_.brushStyle = style;
-    UseBrush();
 }
 
 void ImageCanvas::SetFontColor(Rgb colour) {
@@ -118,6 +113,7 @@ void ImageCanvas::Line(TPoint from, TPoint to) {
 // or right.
 void ImageCanvas::PaintLines(const std::vector<QLine>& lines) {
     Flush();
+    UsePen(state_.pen);
     std::vector<TPoint> ends;
     for (const QLine& line : lines)
         ends.insert(ends.end(), { { line.x1(), line.y1() }, { line.x2(), line.y2() } });
@@ -140,6 +136,8 @@ void ImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         return;
     }
     Flush();
+    UsePen(state_.pen);
+    UseBrush();
     Paint(Around({ x1, y1, x2, y2 }, image_.size()), Clipping::EachRectangle,
         [&] { painter_.drawEllipse(QRect(x1, y1, width, height)); });
 }
@@ -161,6 +159,8 @@ void ImageCanvas::Polygon(std::span<const TPoint> points) {
         return;
     }
     Flush();
+    UsePen(state_.pen);
+    UseBrush();
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const TPoint p : points)
@@ -178,19 +178,26 @@ void ImageCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
               image_.size()),
         Clipping::Together,
         [&] { painter_.drawStaticText(QPoint(x, y), frame_text::Layout(text)); });
-    UsePen(state_.pen);
 }
 
 std::int32_t ImageCanvas::TextWidth(std::string_view text) {
     return frame_text::Width(text);
 }
 
+// The painter is given a pen and brush only where it draws, and only where they change: most
+// calls are row work, and most of the painter's use the colours of the one before.
 void ImageCanvas::UsePen(Rgb colour) {
-    QPen pen(ToQColor(colour), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter_.setPen(pen);
+    if (painterPen_ == colour)
+        return;
+    painterPen_ = colour;
+    painter_.setPen(QPen(ToQColor(colour), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 }
 
 void ImageCanvas::UseBrush() {
+    const auto brush = std::pair(state_.brushStyle, state_.brush);
+    if (painterBrush_ == brush)
+        return;
+    painterBrush_ = brush;
     switch (state_.brushStyle) {
     case BrushStyle::Solid:
         painter_.setBrush(ToQColor(state_.brush));

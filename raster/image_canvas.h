@@ -93,4 +93,6 @@ private:
     RowWork rowWork_;
     int uncaughtAtStart_;
     CanvasState state_;
+    std::optional<Rgb> painterPen_; // what the painter was given last
+    std::optional<std::pair<BrushStyle, Rgb>> painterBrush_;
 };
