@@ -7,8 +7,8 @@
 // records, completes and clears its sectors as the animation does, once per revolution; in
 // second_law_recording the clock stands still, so that a sector, once started, takes a point
 // every tick until its list is full: most ticks of a revolution then add a strip.
+#include "blank_presenter.h"
 #include "manual_counter.h"
-#include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 #include "ui/form.h"
 
@@ -57,7 +57,7 @@ void FrameAgainstFloor(benchmark::State& state, QSize size, View view, std::int6
         state.SkipWithError("the sectors did not fill");
         return;
     }
-    TPaintBox bare;
+    BlankPresenter bare;
     bare.resize(size);
     bare.show();
     (void)QTest::qWaitForWindowExposed(&bare);
@@ -65,9 +65,7 @@ void FrameAgainstFloor(benchmark::State& state, QSize size, View view, std::int6
     Clock::duration floor {}, frame {};
     for (auto _ : state) {
         const auto start = Clock::now();
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        bare.Present(image);
+        bare.PresentBlank();
         const auto middle = Clock::now();
         form->Timer1Timer();
         counter.now += tickMs;

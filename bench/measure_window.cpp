@@ -6,6 +6,7 @@
 // the dot was and is, and sets a line edit's text to the angle: what a tick needs at least.
 //
 //   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--bare | --limit]
+#include "blank_presenter.h"
 #include "orbit/orbit_fit.h"
 #include "orbit/rounding.h"
 #include "platform/button.h"
@@ -122,13 +123,9 @@ QWidget* ProgramSizedWindow(QWidget& window, const char* title, const Options& o
 
 int MeasureBare(const Options& o) {
     QWidget window;
-    TPaintBox box(ProgramSizedWindow(window, "bare presenter", o));
+    BlankPresenter box(ProgramSizedWindow(window, "bare presenter", o));
     box.resize(o.size);
-    return MeasureTicks("bare presenter", o, window, [&](long) {
-        QImage image(box.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        box.Present(image);
-    });
+    return MeasureTicks("bare presenter", o, window, [&](long) { box.PresentBlank(); });
 }
 
 // The limit program's drawing area: a white picture it keeps, with a dot on it.

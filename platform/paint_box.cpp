@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -30,45 +29,27 @@ TPaintBox::TPaintBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool TPaintBox::Show(const Drawing& draw) {
-    QRegion changed;
-    const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize = DeviceSize(size(), ratio);
-    if (frame_.size() == deviceSize && frame_.devicePixelRatio() == ratio
-        && frame_.format() == QImage::Format_RGB32) {
-        changed = draw(frame_, true);
-    } else {
-        QImage image(deviceSize, QImage::Format_RGB32);
-        if (image.isNull())
-            return false;
-        image.setDevicePixelRatio(ratio);
-        draw(image, false);
-        // Only once the new frame is there is the last one given up, so that a frame failing
-        // after a resize leaves the last one on screen.
-        frame_ = std::move(image);
-        changed = QRegion(rect());
-    }
-    changed &= rect();
+void TPaintBox::Show(QSize size, const QRegion& changed) {
+    QRegion shown = changed;
+    // A frame of another size, or at a scaled screen's own pixels (where a line reaches past
+    // its logical pixels), is shown whole.
+    if (size != frameSize_ || devicePixelRatioF() != 1)
+        shown = QRect(QPoint(), size);
+    frameSize_ = size;
+    imageHolds_ -= shown;
+    shown &= rect();
     if (inSystemPaint_) {
-        unshown_ += changed;
-        return true;
+        unshown_ += shown;
+        return;
     }
     showing_ = true;
-    repaint(changed);
-    showing_ = false;
-    return true;
-}
-
-void TPaintBox::Present(const QImage& frame) {
-    frame_ = frame;
-    showing_ = true;
-    repaint();
+    repaint(shown);
     showing_ = false;
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
     // A paint the window system asks for (rather than one of ours, or one showing what a
-    // system paint's frame changed beyond it) asks for a new frame, drawn in this paint.
+    // system paint's frame changed beyond it) asks for a new frame first.
     if (!showing_ && !(event->region() - unshown_).isEmpty()) {
         inSystemPaint_ = true;
         emit NeedsPaint();
@@ -81,30 +62,11 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         unshown_ -= event->region();
     }
 
-    const QRect frameArea(QPoint(), frame_.deviceIndependentSize().toSize());
-    const QRegion covered = event->region() & frameArea;
-    if (!CopyIntoBuffer(covered)) {
-        // A copy for each rectangle: one of the region's bounding rectangle, clipped to the
-        // region, has the raster engine share a large copy out among threads, which costs more
-        // than it saves.
-        QPainter painter(this);
-        const qreal ratio = frame_.devicePixelRatio();
-        if (ratio == 1) {
-            for (const QRect& r : covered)
-                painter.drawImage(r.topLeft(), frame_, r);
-        } else {
-            // At the screen's own pixels, pixel for pixel: the frame's pixels seen as an image
-            // of ratio 1, drawn in device coordinates.
-            const QImage pixels(frame_.constBits(), frame_.width(), frame_.height(),
-                frame_.bytesPerLine(), frame_.format());
-            painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-            for (const QRect& r : covered) {
-                const QRect device = DeviceRect(r, ratio) & pixels.rect();
-                painter.drawImage(device.topLeft(), pixels, device);
-            }
-        }
-    }
-    // Where no frame covers the area (none drawn yet, or the last one failed after a resize)
+    const QRegion frameArea = QRect(QPoint(), frameSize_) & rect();
+    QRegion covered = event->region() & frameArea;
+    if (draw_ && !covered.isEmpty() && !DrawIntoBuffer(covered) && !DrawThroughImage(covered))
+        covered = QRegion();
+    // Where no frame covers the area (none given yet, or the last one failed after a resize)
     // it shows the window's background.
     const QRegion uncovered = event->region() - covered;
     if (!uncovered.isEmpty()) {
@@ -114,28 +76,61 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     }
 }
 
-// The painter clipped to a paint's region blends each pixel on its own, a few instructions a
-// pixel; where the window's buffer is a plain 32-bit image at one pixel per pixel, the rows
-// are copied as they are. Every pixel of a frame is opaque, so an RGB32 frame is also
-// premultiplied ARGB32. The pointer is taken without asking for write access: a buffer shared
-// at that moment would detach, and it must stay the window system's memory.
-bool TPaintBox::CopyIntoBuffer(const QRegion& region) {
+// Where the window's buffer is a plain 32-bit image at one pixel per pixel, the frame is drawn
+// straight into it: the buffer keeps what was painted beyond each paint's region, which is the
+// frame shown. Every pixel of a frame is opaque, so the RGB32 frame is also premultiplied
+// ARGB32. The pointer is taken without asking for write access: a buffer shared at that
+// moment would detach, and it must stay the window system's memory.
+bool TPaintBox::DrawIntoBuffer(const QRegion& region) {
     QPoint offset;
     const QPaintDevice* device = redirected(&offset);
     if (device == nullptr || device->devType() != QInternal::Image)
         return false;
     const auto* buffer = static_cast<const QImage*>(device);
     const QImage::Format format = buffer->format();
+    const QRect area = (QRect(QPoint(), frameSize_) & rect()).translated(-offset);
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
-        || buffer->devicePixelRatio() != 1 || frame_.format() != QImage::Format_RGB32
-        || !buffer->rect().contains(region.boundingRect().translated(-offset)))
+        || buffer->devicePixelRatio() != 1 || devicePixelRatioF() != 1
+        || !buffer->rect().contains(area))
         return false;
-    for (const QRect& r : region) {
-        const QPoint at = r.topLeft() - offset;
-        for (int y = 0; y < r.height(); ++y) {
-            auto* to = const_cast<uchar*>(buffer->constScanLine(at.y() + y)) + at.x() * 4;
-            std::memcpy(to, frame_.constScanLine(r.top() + y) + r.left() * 4,
-                static_cast<std::size_t>(r.width()) * 4);
+    auto* first = const_cast<uchar*>(buffer->constScanLine(area.top())) + area.left() * 4;
+    QImage view(first, area.width(), area.height(), buffer->bytesPerLine(), QImage::Format_RGB32);
+    draw_(view, region);
+    return true;
+}
+
+bool TPaintBox::DrawThroughImage(const QRegion& region) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize = DeviceSize(frameSize_, ratio);
+    if (image_.size() != deviceSize || image_.devicePixelRatio() != ratio) {
+        imageHolds_ = QRegion();
+        image_ = QImage(deviceSize, QImage::Format_RGB32);
+        if (image_.isNull())
+            return false; // no memory for an image this large
+        image_.setDevicePixelRatio(ratio);
+    }
+    const QRegion missing = region - imageHolds_;
+    if (!missing.isEmpty()) {
+        draw_(image_, missing);
+        imageHolds_ += missing;
+    }
+
+    // A copy for each rectangle: one of the region's bounding rectangle, clipped to the region,
+    // has the raster engine share a large copy out among threads, which costs more than it
+    // saves.
+    QPainter painter(this);
+    if (ratio == 1) {
+        for (const QRect& r : region)
+            painter.drawImage(r.topLeft(), image_, r);
+    } else {
+        // At the screen's own pixels, pixel for pixel: the frame's pixels seen as an image of
+        // ratio 1, drawn in device coordinates.
+        const QImage pixels(image_.constBits(), image_.width(), image_.height(),
+            image_.bytesPerLine(), image_.format());
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        for (const QRect& r : region) {
+            const QRect device = DeviceRect(r, ratio) & pixels.rect();
+            painter.drawImage(device.topLeft(), pixels, device);
         }
     }
     return true;

@@ -5,46 +5,50 @@
 #include <QWidget>
 #include <functional>
 
-// The drawing area. It keeps the frame it shows in an image of its own, draws each new frame
-// into that image when asked to and shows at once what changed, and asks for a new frame
-// whenever the window system wants it painted (shown, resized, uncovered). Every paint is made
-// from the kept image, so the area shows the last frame drawn whatever the window system did
-// with its buffers meanwhile.
+// The drawing area. It is told of each new frame and where it differs from the one shown, and
+// draws it straight into the window's buffer, there only; a paint the window system asks for
+// (shown, resized, uncovered) asks for a new frame first and draws its whole region. So the
+// area shows the last frame given whatever the window system did with its buffers meanwhile,
+// and a tick costs what it changed.
 class TPaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    // Draws a frame into an RGB32 image of the area's size in the screen's own pixels, with the
-    // screen's device pixel ratio (1 on most screens). Where `holdsLast` is true the image
-    // holds the frame the last drawing drew, else its content is left over and the whole frame
-    // is to be drawn. Returns what it changed, in the area's (logical) pixels. It may throw; where
-    // it throws before drawing anything the area shows what it showed before.
-    using Drawing = std::function<QRegion(QImage& image, bool holdsLast)>;
+    // Draws the frame to show into an RGB32 image whose pixel (0, 0) is the area's, within the
+    // region (the area's logical pixels) and as if drawn whole: the pixels there may hold
+    // anything before, and none beyond it is changed. An image with a device pixel ratio other
+    // than 1 has the screen's own pixels, and may be drawn whole. It must not throw.
+    using Drawing = std::function<void(QImage& image, const QRegion& region)>;
 
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    // Draws a frame and shows what it changed at once. What the drawing throws reaches the
-    // caller. False where no image could be had (no memory for one this large).
-    bool Show(const Drawing& draw);
-    // Shows an image drawn elsewhere at once, with its top-left corner at the area's (0, 0).
-    void Present(const QImage& frame);
-    // The frame the area shows; null before the first.
-    const QImage& Frame() const { return frame_; }
+    void SetDrawing(Drawing draw) { draw_ = std::move(draw); }
+    // A new frame of `size` (logical pixels) is to be shown; it can differ from the one shown
+    // only within `changed`. It is drawn at once.
+    void Show(QSize size, const QRegion& changed);
+    // The size of the frame shown; empty before the first.
+    QSize FrameSize() const { return frameSize_; }
 
 signals:
     // The window system asks for the area to be painted; a handler calls Show() before
-    // returning, and lets nothing it throws out into Qt's painting.
+    // returning where it has a new frame, and lets nothing it throws out into Qt's painting.
     void NeedsPaint();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool CopyIntoBuffer(const QRegion& region);
+    bool DrawIntoBuffer(const QRegion& region);
+    bool DrawThroughImage(const QRegion& region);
 
-    QImage frame_;
-    bool showing_ = false; // a repaint of our own: it shows the kept frame and asks for none
+    Drawing draw_;
+    QSize frameSize_;
+    // Where the window's buffer is not a plain 32-bit image at one pixel per pixel (a scaled
+    // screen, a grab), the frame is drawn into this image and copied from it.
+    QImage image_;
+    QRegion imageHolds_; // the part of image_ that holds the frame shown
+    bool showing_ = false; // a repaint of our own: it shows a frame given and asks for none
     bool inSystemPaint_ = false;
-    // Changed by a frame drawn in a system paint that covered only part of the area.
+    // Changed by a frame given in a system paint that covered only part of the area.
     QRegion unshown_;
 };

@@ -6,24 +6,26 @@
 
 #include <utility>
 
-// Over the last frame, the damage is cleared and drawn again by the calls that reach into it,
-// clipped to it: the pixels are those of the whole frame.
-// A screen with more pixels than the frame has is drawn whole at its own pixels each time.
-QRegion FrameUpdater::Draw(DisplayList frame, QImage& image, bool holdsLast) {
-    QRegion changed(image.rect());
+QRegion FrameUpdater::Take(DisplayList frame, QSize size) {
+    const QRegion changed
+        = shown_ && size == size_ ? Damage(*shown_, frame, size) : QRegion(QRect(QPoint(), size));
+    shown_ = std::move(frame);
+    size_ = size;
+    return changed;
+}
+
+// The region is cleared and drawn again by the calls that reach into it, clipped to it: the
+// pixels are those of the whole frame. A screen with more pixels than the frame has is drawn
+// whole at its own pixels each time.
+void FrameUpdater::Draw(QImage& image, const QRegion& region) const {
+    if (!shown_)
+        return;
     if (image.devicePixelRatio() != 1) {
         ScaledCanvas canvas(image, background_);
-        frame.Replay(canvas);
-        changed = QRect(QPoint(), image.deviceIndependentSize().toSize());
-    } else if (holdsLast && last_) {
-        changed = Damage(*last_, frame, image.size());
-        ImageCanvas canvas(image);
-        canvas.ClipTo(changed, background_);
-        frame.Replay(canvas, changed);
-    } else {
-        ImageCanvas canvas(image, background_);
-        frame.Replay(canvas);
+        shown_->Replay(canvas);
+        return;
     }
-    last_ = std::move(frame);
-    return changed;
+    ImageCanvas canvas(image);
+    canvas.ClipTo(region, background_);
+    shown_->Replay(canvas, region);
 }

@@ -5,24 +5,28 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QSize>
 #include <optional>
 
-// Keeps the calls of the frame last drawn into an image, so that the next frame into the same
-// image is told apart from it call by call, and only what changed needs to reach the screen.
+// Keeps the calls of the frame on screen, so that the next frame is told apart from it call by
+// call, and the frame can be drawn again wherever the screen needs it.
 class FrameUpdater {
 public:
-    // Each frame starts from an image cleared to the background.
+    // A frame's pixels start as the background.
     explicit FrameUpdater(Rgb background)
         : background_(background) { }
 
-    // Draws the frame into the image (Format_RGB32), which holds the last frame drawn here
-    // where `holdsLast` is true. Returns the pixels that changed: all of them where the image
-    // held no frame of this updater's. An image with a device pixel ratio other than 1 is
-    // drawn whole at its own pixels (ScaledCanvas); what changed is then given in logical
-    // pixels, its whole logical area.
-    QRegion Draw(DisplayList frame, QImage& image, bool holdsLast);
+    // Takes the frame to show, of `size` pixels. Returns where it can differ from the frame
+    // taken before: all of it where that one had another size, or where there was none.
+    QRegion Take(DisplayList frame, QSize size);
+    // Draws the frame taken last into the image (Format_RGB32, its pixel (0, 0) the frame's),
+    // within the region, as if drawn whole; the image's pixels beyond it are left as they are.
+    // An image with a device pixel ratio other than 1 is drawn whole at its own pixels
+    // (ScaledCanvas).
+    void Draw(QImage& image, const QRegion& region) const;
 
 private:
     Rgb background_;
-    std::optional<DisplayList> last_;
+    std::optional<DisplayList> shown_;
+    QSize size_;
 };

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -161,6 +162,14 @@ void TForm1::BuildPanel(const Beep& beep) {
 }
 
 void TForm1::Connect() {
+    // The frame is drawn inside Qt's painting, where nothing may be thrown.
+    PaintBox1->SetDrawing([this](QImage& image, const QRegion& region) {
+        try {
+            frames_.Draw(image, region);
+        } catch (const std::exception& failure) {
+            errors_.Report(QString::fromLocal8Bit(failure.what()));
+        }
+    });
     connect(PaintBox1, &TPaintBox::NeedsPaint, this, &TForm1::Paintbox1P);
     connect(SpinEdit3, &TSpinEdit::Changed, this, &TForm1::Paintbox1P);
     connect(SpinEdit1, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
@@ -186,14 +195,10 @@ void TForm1::Paintbox1P() {
     try {
         DisplayList frame;
         DrawFrame(frame, inputs, sectors_, counter_);
-        const bool shown = PaintBox1->Show([&](QImage& image, bool holdsLast) {
-            return frames_.Draw(std::move(frame), image, holdsLast);
-        });
-        if (shown) {
-            errors_.FrameSucceeded();
-            DescribeShownFrame(inputs);
-        }
-        // else the system has no memory for an image this large
+        const QSize size(inputs.width, inputs.height);
+        PaintBox1->Show(size, frames_.Take(std::move(frame), size));
+        errors_.FrameSucceeded();
+        DescribeShownFrame(inputs);
     } catch (const Failure& failure) {
         // The failure depends on the eccentricities only, so a failure repeated by the next
         // tick or repaint is the same one.

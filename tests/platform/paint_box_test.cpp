@@ -1,87 +1,71 @@
 #include "platform/paint_box.h"
 
 #include <QBackingStore>
-#include <QSignalSpy>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
-
-TPaintBox::Drawing Fill(QColor colour) {
-    return [colour](QImage& image, bool) {
-        image.fill(colour);
-        return QRegion(image.rect());
-    };
-}
-
-TPaintBox::Drawing Failing() {
-    return [](QImage&, bool) -> QRegion { throw std::runtime_error("no frame"); };
-}
-
-// Answers every system paint with a frame that fails, as an eccentricity out of range makes it.
-void FailEveryFrame(TPaintBox& box) {
-    QObject::connect(&box, &TPaintBox::NeedsPaint, [&box] {
-        try {
-            box.Show(Failing());
-        } catch (const std::runtime_error&) { }
-    });
-}
 
 QImage& WindowBuffer(const QWidget& widget) {
     return *static_cast<QImage*>(widget.backingStore()->paintDevice());
 }
 
+// A box whose frames are one colour each; it answers a system paint with a new frame of the
+// colour set, unless told to fail, as an eccentricity out of range makes a frame fail.
 class ShownBox : public testing::Test {
 protected:
     void SetUp() override {
+        box.SetDrawing([this](QImage& image, const QRegion& region) {
+            drawn += region;
+            QPainter painter(&image);
+            for (const QRect& r : region)
+                painter.fillRect(r, colour);
+        });
+        QObject::connect(&box, &TPaintBox::NeedsPaint, [this] {
+            ++asked;
+            if (!failing)
+                box.Show(box.size(), box.rect());
+        });
         box.resize(40, 30);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     }
 
+    // Gives the box a new frame of the colour, changed only within the region.
+    void Give(QColor next, const QRegion& changed) {
+        colour = next;
+        drawn = QRegion();
+        box.Show(box.size(), changed);
+    }
+
+    QColor colour = Qt::blue;
+    bool failing = false;
+    int asked = 0;
+    QRegion drawn; // where the frames were drawn since the last one given
     TPaintBox box;
 };
 
-// The box answers a system paint by asking for one frame, which it shows in that same paint.
-TEST(PaintBox, SystemPaintAsksForOneFrameAndShowsIt) {
-    TPaintBox box;
-    box.resize(40, 30);
-    int asked = 0;
-    QObject::connect(&box, &TPaintBox::NeedsPaint, [&] {
-        ++asked;
-        box.Show(Fill(Qt::red));
-    });
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+// The box answers a system paint by asking for one frame, which it draws in that same paint;
+// a grab, which has no window buffer, is drawn too.
+TEST_F(ShownBox, SystemPaintAsksForOneFrameAndShowsIt) {
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(WindowBuffer(box).pixelColor(20, 15), QColor(Qt::red));
-    EXPECT_EQ(box.grab().toImage().pixelColor(20, 15), QColor(Qt::red)) << "drawn for the grab";
+    EXPECT_EQ(WindowBuffer(box).pixelColor(20, 15), QColor(Qt::blue));
+    EXPECT_EQ(box.FrameSize(), QSize(40, 30));
+    EXPECT_EQ(box.grab().toImage().pixelColor(20, 15), QColor(Qt::blue));
 }
 
-// A frame is drawn over the last one in the box's own image, and only the pixels the drawing
-// says it changed are shown.
-TEST_F(ShownBox, ShowShowsWhatTheDrawingChanged) {
-    box.Show(Fill(Qt::blue));
-    QSignalSpy asked(&box, &TPaintBox::NeedsPaint);
-    bool heldLast = false;
-    EXPECT_TRUE(box.Show([&](QImage& image, bool holdsLast) {
-        heldLast = holdsLast;
-        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
-        image.setPixelColor(30, 20, Qt::green); // said to be unchanged, so not shown
-        const QRect changed(5, 5, 4, 3);
-        for (int y = changed.top(); y <= changed.bottom(); ++y)
-            for (int x = changed.left(); x <= changed.right(); ++x)
-                image.setPixelColor(x, y, Qt::red);
-        return QRegion(changed);
-    }));
-    EXPECT_TRUE(heldLast);
-    EXPECT_EQ(asked.count(), 0);
-    EXPECT_EQ(WindowBuffer(box).pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_EQ(WindowBuffer(box).pixelColor(8, 7), QColor(Qt::red));
-    EXPECT_EQ(WindowBuffer(box).pixelColor(9, 7), QColor(Qt::blue));
-    EXPECT_EQ(WindowBuffer(box).pixelColor(30, 20), QColor(Qt::blue));
-    EXPECT_EQ(box.Frame().pixelColor(30, 20), QColor(Qt::green));
+// A new frame is drawn only where it changed, straight into the window's buffer.
+TEST_F(ShownBox, ShowDrawsOnlyWhatChanged) {
+    const QRect changed(5, 5, 4, 3);
+    Give(Qt::red, changed);
+    EXPECT_EQ(asked, 1) << "no frame asked for";
+    EXPECT_EQ(drawn, QRegion(changed));
+    const QImage& buffer = WindowBuffer(box);
+    EXPECT_EQ(buffer.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(buffer.pixelColor(8, 7), QColor(Qt::red));
+    EXPECT_EQ(buffer.pixelColor(9, 7), QColor(Qt::blue));
+    EXPECT_EQ(buffer.pixelColor(30, 20), QColor(Qt::blue));
 }
 
 // Inside a window the area is drawn where it lies in the window's buffer, and nowhere else.
@@ -89,37 +73,31 @@ TEST(PaintBox, ShowDrawsOnlyTheAreasPartOfTheBuffer) {
     QWidget window;
     window.resize(100, 80);
     TPaintBox box(&window);
+    box.SetDrawing([](QImage& image, const QRegion& region) {
+        EXPECT_EQ(image.size(), QSize(40, 30));
+        QPainter painter(&image);
+        for (const QRect& r : region)
+            painter.fillRect(r, Qt::green);
+    });
     box.setGeometry(30, 20, 40, 30);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    box.Show(Fill(Qt::green));
+    box.Show(box.size(), box.rect());
     const QImage& buffer = WindowBuffer(window);
     EXPECT_EQ(buffer.pixelColor(30, 20), QColor(Qt::green));
     EXPECT_EQ(buffer.pixelColor(69, 49), QColor(Qt::green));
     for (const QPoint outside : { QPoint(29, 20), QPoint(30, 19), QPoint(70, 49), QPoint(69, 50) })
         EXPECT_NE(buffer.pixelColor(outside), QColor(Qt::green))
             << outside.x() << "," << outside.y();
-    EXPECT_EQ(box.Frame().size(), QSize(40, 30));
 }
 
-// A drawing that fails reaches the caller, and the area keeps the frame it showed.
-TEST_F(ShownBox, FailedDrawingLeavesTheFrameShown) {
-    box.Show(Fill(Qt::blue));
-    const QImage before = box.Frame();
-    EXPECT_THROW(box.Show(Failing()), std::runtime_error);
-    EXPECT_EQ(box.Frame(), before);
-    EXPECT_EQ(WindowBuffer(box).pixelColor(5, 5), QColor(Qt::blue));
-    box.Show(Fill(Qt::red)); // painting goes on
-    EXPECT_EQ(WindowBuffer(box).pixelColor(5, 5), QColor(Qt::red));
-}
-
-// A window system may hand over a buffer that has lost the last frame (Wayland's is cleared
-// to transparent before each paint): a repaint whose frame fails still shows the last one.
+// A window system may hand over a buffer that has lost the frame (Wayland's is cleared to
+// transparent before each paint): a repaint whose frame fails draws the last one again.
 TEST_F(ShownBox, RepaintWithoutANewFrameShowsTheLastOneWhateverTheBufferHeld) {
-    box.Show(Fill(Qt::blue));
-    FailEveryFrame(box);
+    failing = true;
     WindowBuffer(box).fill(Qt::transparent);
     box.repaint();
+    EXPECT_EQ(asked, 2);
     EXPECT_EQ(WindowBuffer(box).pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(WindowBuffer(box).pixelColor(39, 29), QColor(Qt::blue));
 }
@@ -127,8 +105,7 @@ TEST_F(ShownBox, RepaintWithoutANewFrameShowsTheLastOneWhateverTheBufferHeld) {
 // After a resize whose first frame fails, the area shows the last frame where it reaches
 // and the window's background beyond it.
 TEST_F(ShownBox, FrameFailingAfterAResizeLeavesTheLastOneAndWhite) {
-    box.Show(Fill(Qt::blue));
-    FailEveryFrame(box);
+    failing = true;
     box.resize(60, 50);
     QTest::qWait(20);
     const QImage buffer = WindowBuffer(box);
@@ -136,40 +113,41 @@ TEST_F(ShownBox, FrameFailingAfterAResizeLeavesTheLastOneAndWhite) {
     const QColor background = box.palette().color(QPalette::Window);
     EXPECT_EQ(buffer.pixelColor(40, 29), background);
     EXPECT_EQ(buffer.pixelColor(39, 30), background);
-    EXPECT_EQ(box.Frame().size(), QSize(40, 30));
+    EXPECT_EQ(box.FrameSize(), QSize(40, 30));
 }
 
 // A system paint of part of the area draws one frame; what that frame changed beyond the
 // part is shown too, without asking for another frame.
 TEST_F(ShownBox, PartialSystemPaintShowsAllItsFrameChanged) {
-    box.Show(Fill(Qt::blue));
-    int asked = 0;
-    QObject::connect(&box, &TPaintBox::NeedsPaint, [&] {
-        ++asked;
-        box.Show(Fill(Qt::red));
-    });
+    colour = Qt::red;
     box.update(QRect(0, 0, 10, 10));
     QTest::qWait(50);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 2);
     EXPECT_EQ(WindowBuffer(box).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(WindowBuffer(box).pixelColor(39, 29), QColor(Qt::red));
 }
 
-// A hidden box is not painted, but each frame is still drawn, into the box's own image.
-TEST(PaintBox, HiddenBoxStillDrawsEachFrame) {
+// A hidden box draws nothing; once shown it draws the last frame it was given.
+TEST(PaintBox, HiddenBoxDrawsTheLastFrameOnceShown) {
     TPaintBox box;
-    box.resize(40, 30);
-    EXPECT_TRUE(box.Frame().isNull());
     int drawn = 0;
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_TRUE(box.Show([&](QImage& image, bool holdsLast) {
-            EXPECT_EQ(holdsLast, frame > 0);
-            ++drawn;
-            image.fill(Qt::red);
-            return QRegion(image.rect());
-        }));
-    EXPECT_EQ(drawn, 3);
-    EXPECT_EQ(box.Frame().pixelColor(39, 29), QColor(Qt::red));
+    QColor colour;
+    box.SetDrawing([&](QImage& image, const QRegion& region) {
+        ++drawn;
+        QPainter painter(&image);
+        for (const QRect& r : region)
+            painter.fillRect(r, colour);
+    });
+    box.resize(40, 30);
+    for (const QColor next : { Qt::green, Qt::red }) {
+        colour = next;
+        box.Show(box.size(), box.rect());
+    }
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(box.FrameSize(), QSize(40, 30));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_EQ(WindowBuffer(box).pixelColor(39, 29), QColor(Qt::red));
 }
 
 } // namespace

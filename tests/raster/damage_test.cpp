@@ -99,31 +99,52 @@ TEST(Damage, CoversEveryPixelThatDiffers) {
     }
 }
 
-// Frame after frame drawn over the last one, only where it changed, and now and then on an
-// image of another size: each time the image is the frame drawn whole on a fresh image.
+// Frame after frame drawn over the last one, only where it changed, and now and then at
+// another size over left-over pixels: each time the image is the frame drawn whole on a fresh
+// image.
 TEST(FrameUpdater, EachFrameOverTheLastIsTheWholeFrame) {
     std::mt19937 random(7);
     Scene scene;
     FrameUpdater updater(kWhite);
     QImage image;
     for (int step = 0; step < 600; ++step) {
-        bool holdsLast = true;
         if (step % 150 == 0) {
             const QSize size = kSizes[(step / 150) % 3];
             scene.inputs.width = size.width();
             scene.inputs.height = size.height();
             image = QImage(size, QImage::Format_RGB32);
             image.fill(Qt::magenta); // left over
-            holdsLast = false;
         }
         RandomStep(scene, random);
         const Frame whole = scene.Draw();
-        const QRegion changed = updater.Draw(whole.calls, image, holdsLast);
-        if (!holdsLast) {
-            EXPECT_EQ(changed, QRegion(image.rect())) << "a new image is drawn whole";
+        const QRegion changed = updater.Take(whole.calls, image.size());
+        if (step % 150 == 0) {
+            EXPECT_EQ(changed, QRegion(image.rect())) << "a new size is drawn whole";
         }
+        updater.Draw(image, changed);
         ASSERT_EQ(image, whole.pixels) << "step " << step << " angle " << scene.inputs.angle;
     }
+}
+
+// A region the screen lost is drawn again as the frame has it, whatever it held, and nothing
+// beyond it changes.
+TEST(FrameUpdater, DrawsALostRegionAgain) {
+    Scene scene;
+    scene.inputs = { 707, 524, 60, 60, 30, View::SecondLaw };
+    const Frame whole = scene.Draw();
+    FrameUpdater updater(kWhite);
+    updater.Take(whole.calls, QSize(707, 524));
+    QImage image = whole.pixels;
+    const QRegion lost = QRegion(100, 80, 300, 200) + QRegion(350, 240, 200, 250);
+    for (const QRect& r : lost)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                image.setPixel(x, y, 0xff00ff00);
+    image.setPixel(0, 0, 0xffff00ff); // beyond the region: kept
+    updater.Draw(image, lost);
+    EXPECT_EQ(image.pixel(0, 0), 0xffff00ffu);
+    image.setPixel(0, 0, whole.pixels.pixel(0, 0));
+    EXPECT_EQ(image, whole.pixels);
 }
 
 struct ViewCase {

@@ -22,7 +22,9 @@ QImage Frame(qreal ratio, View view, int angle, SectorState& sectors) {
     DrawFrame(calls, { 707, 524, 60, 60, angle, view }, sectors, counter);
     QImage image(QSize(std::ceil(707 * ratio), std::ceil(524 * ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    FrameUpdater(kWhite).Draw(std::move(calls), image, false);
+    FrameUpdater updater(kWhite);
+    updater.Take(std::move(calls), QSize(707, 524));
+    updater.Draw(image, QRect(0, 0, 707, 524));
     return image;
 }
 

@@ -41,7 +41,11 @@ protected:
         return image;
     }
 
-    QImage Shown() const { return form->PaintBox1->Frame(); }
+    // What the window's buffer shows of the drawing area.
+    QImage Shown() const {
+        const QRect area(form->PaintBox1->mapTo(form.get(), QPoint()), form->PaintBox1->size());
+        return WindowBuffer().copy(area).convertToFormat(QImage::Format_RGB32);
+    }
     // Marks the top-left pixel of the shown frame in the window's buffer, where only a new
     // frame overwrites it.
     void MarkShownFrame() { WindowBuffer().setPixelColor(0, 0, Qt::magenta); }

@@ -36,7 +36,7 @@ TEST_F(FormTest, SpinEditsShowTheWindowsFont) {
 
 TEST_F(FormTest, BuildingTheWindowDrawsNoFrame) {
     TForm1 hidden({ errorBox, counter });
-    EXPECT_TRUE(hidden.PaintBox1->Frame().isNull());
+    EXPECT_TRUE(hidden.PaintBox1->FrameSize().isEmpty());
 }
 
 TEST_F(FormTest, TabVisitsTheControlsInOrder) {

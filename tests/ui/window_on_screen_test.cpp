@@ -5,8 +5,13 @@
 #include "fake_error_box.h"
 #include "manual_counter.h"
 #include "platform/paint_box.h"
+#include "platform/spin_edit.h"
+#include "raster/display_list.h"
+#include "raster/frame_updater.h"
+#include "render/frame.h"
 #include "ui/form.h"
 
+#include <QBackingStore>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -36,10 +41,25 @@ TEST(WindowOnScreen, IsWholeOnTheScreenAndCentredWhereItFits) {
     }
     EXPECT_EQ(form.PaintBox1->size(), QSize(form.width() - TForm1::kPanelWidth, form.height()))
         << "the drawing area refits";
-    // The frame at the screen's own pixels.
-    const QImage& shown = form.PaintBox1->Frame();
-    EXPECT_EQ(shown.devicePixelRatio(), form.devicePixelRatioF());
-    EXPECT_EQ(shown.deviceIndependentSize().toSize(), form.PaintBox1->size());
+    EXPECT_EQ(form.PaintBox1->FrameSize(), form.PaintBox1->size());
+    // The window's buffer holds the frame. (On a scaled screen the offscreen platform's buffer
+    // has logical pixels; the end-to-end test reads a scaled window's own.)
+    const QImage& buffer = *static_cast<QImage*>(form.backingStore()->paintDevice());
+    if (form.devicePixelRatioF() == 1) {
+        const QSize size = form.PaintBox1->size();
+        DisplayList calls;
+        SectorState sectors;
+        DrawFrame(calls,
+            { size.width(), size.height(), form.SpinEdit1->Value(), form.SpinEdit2->Value(),
+                form.SpinEdit3->Value(), View::FirstLaw },
+            sectors, counter);
+        QImage expected(size, QImage::Format_RGB32);
+        FrameUpdater updater({ 255, 255, 255 });
+        updater.Take(std::move(calls), size);
+        updater.Draw(expected, QRect(QPoint(), size));
+        const QRect area(form.PaintBox1->mapTo(&form, QPoint()), size);
+        EXPECT_EQ(buffer.copy(area).convertToFormat(QImage::Format_RGB32), expected);
+    }
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+// What showing a frame costs at least without keeping one: an image of the area's size made,
+// cleared to white and copied into the window's buffer.
+class BlankPresenter final : public QWidget {
+public:
+    explicit BlankPresenter(QWidget* parent = nullptr)
+        : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void PresentBlank() {
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        repaint();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+
+private:
+    QImage image_;
+};
