@@ -64,8 +64,15 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 
     const QRegion frameArea = QRect(QPoint(), frameSize_) & rect();
     QRegion covered = event->region() & frameArea;
-    if (draw_ && !covered.isEmpty() && !DrawIntoBuffer(covered) && !DrawThroughImage(covered))
-        covered = QRegion();
+    if (draw_ && !covered.isEmpty()) {
+        if (DrawIntoBuffer(covered)) {
+            // What a grab left is given back; it would only grow stale.
+            image_ = QImage();
+            imageHolds_ = QRegion();
+        } else if (!DrawThroughImage(covered)) {
+            covered = QRegion();
+        }
+    }
     // Where no frame covers the area (none given yet, or the last one failed after a resize)
     // it shows the window's background.
     const QRegion uncovered = event->region() - covered;

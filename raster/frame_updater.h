@@ -24,6 +24,8 @@ public:
     // An image with a device pixel ratio other than 1 is drawn whole at its own pixels
     // (ScaledCanvas).
     void Draw(QImage& image, const QRegion& region) const;
+    // The frame taken last; null before the first.
+    const DisplayList* Shown() const { return shown_ ? &*shown_ : nullptr; }
 
 private:
     Rgb background_;

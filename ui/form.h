@@ -51,6 +51,8 @@ public:
     void SpinEdit1Change();
 
     const SectorState& Sectors() const { return sectors_; }
+    // The calls of the frame on screen; null before the first.
+    const DisplayList* ShownFrame() const { return frames_.Shown(); }
 
     QWidget* Panel1;
     TButton* Button1;

@@ -46,6 +46,13 @@ protected:
         const QRect area(form->PaintBox1->mapTo(form.get(), QPoint()), form->PaintBox1->size());
         return WindowBuffer().copy(area).convertToFormat(QImage::Format_RGB32);
     }
+    // The calls of the frame on screen drawn whole on a fresh image.
+    QImage ShownFrameDrawnWhole() const {
+        QImage image(form->PaintBox1->FrameSize(), QImage::Format_RGB32);
+        ImageCanvas canvas(image, Rgb { 255, 255, 255 });
+        form->ShownFrame()->Replay(canvas);
+        return image;
+    }
     // Marks the top-left pixel of the shown frame in the window's buffer, where only a new
     // frame overwrites it.
     void MarkShownFrame() { WindowBuffer().setPixelColor(0, 0, Qt::magenta); }

@@ -1,20 +1,15 @@
 // What the window's buffer holds after each of a random sequence of frames: ticks, angles,
-// views, eccentricities, sectors, resizes and failed frames in between.
+// views, eccentricities, sectors, resizes, parts of the buffer lost and failed frames in
+// between. It is always the frame on screen drawn whole on a fresh image.
 #include "form_fixture.h"
 
+#include <QPainter>
 #include <QRadioButton>
 #include <random>
 
 namespace {
 
-class ScreenTest : public FormTest {
-protected:
-    // The drawing area's pixels in the window's buffer.
-    QImage OnScreen() const {
-        const QRect area(form->PaintBox1->mapTo(form.get(), QPoint(0, 0)), form->PaintBox1->size());
-        return WindowBuffer().copy(area).convertToFormat(QImage::Format_RGB32);
-    }
-};
+class ScreenTest : public FormTest { };
 
 TEST_F(ScreenTest, ShowsTheLastFrameAfterEveryStep) {
     std::mt19937 random(1221);
@@ -44,16 +39,28 @@ TEST_F(ScreenTest, ShowsTheLastFrameAfterEveryStep) {
         case 5:
             form->PaintBox1->repaint();
             break;
+        case 6: {
+            // The window system lost part of the buffer, and asks for it again.
+            const QRect lost = QRect(int(random() % 400), int(random() % 300),
+                                   1 + int(random() % 300), 1 + int(random() % 200))
+                & form->PaintBox1->rect();
+            QPainter(&WindowBuffer())
+                .fillRect(
+                    lost.translated(form->PaintBox1->mapTo(form.get(), QPoint())), Qt::magenta);
+            form->PaintBox1->update(lost);
+            QTest::qWait(5);
+            break;
+        }
         default:
             counter.now += 10;
             form->Timer1Timer();
         }
         Settle();
-        ASSERT_EQ(OnScreen(), Shown()) << "step " << step;
+        ASSERT_EQ(Shown(), ShownFrameDrawnWhole()) << "step " << step;
         if (failing) {
             EXPECT_EQ(Shown(), before) << "a failed frame leaves the last one";
             form->PaintBox1->repaint(); // the frame fails again, and the last one stays
-            ASSERT_EQ(OnScreen(), before) << "step " << step;
+            ASSERT_EQ(Shown(), before) << "step " << step;
             form->SpinEdit1->SetValue(60);
         }
     }
