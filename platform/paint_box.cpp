@@ -1,81 +1,63 @@
 #include "platform/paint_box.h"
 
+#include "raster/damage.h"
+#include "raster/device_pixels.h"
+#include "raster/frame_drawing.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <exception>
 #include <utility>
 
-namespace {
-
-// The area in the screen's own pixels.
-QSize DeviceSize(QSize size, qreal ratio) {
-    return QSize(static_cast<int>(std::ceil(size.width() * ratio)),
-        static_cast<int>(std::ceil(size.height() * ratio)));
-}
-
-// The device pixels a rectangle of logical pixels touches.
-QRect DeviceRect(const QRect& r, qreal ratio) {
-    const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio)); };
-    const auto up = [ratio](int v) { return static_cast<int>(std::ceil(v * ratio)); };
-    return QRect(QPoint(down(r.left()), down(r.top())),
-        QPoint(up(r.right() + 1) - 1, up(r.bottom() + 1) - 1));
-}
-
-} // namespace
-
-TPaintBox::TPaintBox(QWidget* parent)
-    : QWidget(parent) {
+TPaintBox::TPaintBox(Rgb background, QWidget* parent)
+    : QWidget(parent)
+    , background_(background) {
     // Every paint covers its whole region, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::Show(QSize size, const QRegion& changed) {
-    QRegion shown = changed;
-    // A frame of another size, or at a scaled screen's own pixels (where a line reaches past
-    // its logical pixels), is shown whole.
-    if (size != frameSize_ || devicePixelRatioF() != 1)
-        shown = QRect(QPoint(), size);
-    frameSize_ = size;
-    imageHolds_ -= shown;
-    shown &= rect();
-    if (inSystemPaint_) {
-        unshown_ += shown;
+void TPaintBox::Present(Frame frame) {
+    unshown_ += Keep(std::move(frame));
+    unshown_ &= rect();
+    if (unshown_.isEmpty())
         return;
-    }
-    showing_ = true;
-    repaint(shown);
-    showing_ = false;
+    presenting_ = true;
+    repaint(unshown_);
+    presenting_ = false;
+}
+
+QRegion TPaintBox::Keep(Frame frame) {
+    const qreal ratio = devicePixelRatioF();
+    QRegion changed;
+    if (shown_ && frame.size == shown_->size && ratio == shownRatio_)
+        changed = DamageAtRatio(Damage(shown_->calls, frame.calls, frame.size), ratio, frame.size);
+    else // all of the new frame, and whatever of the last one it leaves
+        changed = QRegion(rect()) + QRect(QPoint(), frame.size);
+    if (!shown_ || frame.size != shown_->size || ratio != shownRatio_)
+        image_ = QImage();
+    else
+        imageHolds_ -= DeviceRegion(changed, image_.isNull() ? 1 : image_.devicePixelRatio());
+    shown_ = std::move(frame);
+    shownRatio_ = ratio;
+    return changed;
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
+    const QRegion asked = event->region();
     // A paint the window system asks for (rather than one of ours, or one showing what a
     // system paint's frame changed beyond it) asks for a new frame first.
-    if (!showing_ && !(event->region() - unshown_).isEmpty()) {
-        inSystemPaint_ = true;
-        emit NeedsPaint();
-        inSystemPaint_ = false;
-        const QRegion beyond = unshown_ - event->region();
-        unshown_ = beyond;
-        if (!beyond.isEmpty())
-            update(beyond);
-    } else {
-        unshown_ -= event->region();
+    if (!presenting_ && !(asked - unshown_).isEmpty() && source_) {
+        if (std::optional<Frame> next = source_())
+            unshown_ += Keep(std::move(*next));
     }
+    unshown_ = (unshown_ - asked) & rect();
+    if (!unshown_.isEmpty())
+        update(unshown_);
 
-    const QRegion frameArea = QRect(QPoint(), frameSize_) & rect();
-    QRegion covered = event->region() & frameArea;
-    if (draw_ && !covered.isEmpty()) {
-        if (DrawIntoBuffer(covered)) {
-            // What a grab left is given back; it would only grow stale.
-            image_ = QImage();
-            imageHolds_ = QRegion();
-        } else if (!DrawThroughImage(covered)) {
-            covered = QRegion();
-        }
-    }
     // Where no frame covers the area (none given yet, or the last one failed after a resize)
     // it shows the window's background.
-    const QRegion uncovered = event->region() - covered;
+    const QRegion uncovered = asked - Draw(asked);
     if (!uncovered.isEmpty()) {
         QPainter painter(this);
         for (const QRect& r : uncovered)
@@ -83,11 +65,37 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     }
 }
 
-// Where the window's buffer is a plain 32-bit image at one pixel per pixel, the frame is drawn
-// straight into it: the buffer keeps what was painted beyond each paint's region, which is the
-// frame shown. Every pixel of a frame is opaque, so the RGB32 frame is also premultiplied
-// ARGB32. The pointer is taken without asking for write access: a buffer shared at that
-// moment would detach, and it must stay the window system's memory.
+QRegion TPaintBox::Draw(const QRegion& region) {
+    if (!shown_)
+        return {};
+    const QRegion covered = region & QRect(QPoint(), shown_->size) & rect();
+    if (covered.isEmpty())
+        return {};
+    // Nothing may be thrown into Qt's painting.
+    try {
+        if (DrawIntoBuffer(covered)) {
+            // What a grab left is given back; it would only grow stale.
+            image_ = QImage();
+            return covered;
+        }
+        if (DrawThroughImage(covered))
+            return covered;
+    } catch (const std::exception& failure) {
+        image_ = QImage();
+        emit DrawingFailed(QString::fromLocal8Bit(failure.what()));
+    }
+    return {};
+}
+
+// Where the window's buffer is a plain 32-bit image, the frame is drawn straight into it, at the
+// buffer's own pixels: the buffer keeps what was painted beyond each paint's region, which is
+// the frame shown. Every pixel of a frame is opaque, so the RGB32 frame is also premultiplied
+// ARGB32. The pointer is taken without asking for write access: a buffer shared at that moment
+// would detach, and it must stay the window system's memory.
+//
+// The frame's pixels are those of the frame drawn whole only where the frame lies whole within
+// the area, on whole pixels of the buffer: a larger frame's lines would be cut at the buffer's
+// edge, and a frame between the buffer's pixels would be another frame.
 bool TPaintBox::DrawIntoBuffer(const QRegion& region) {
     QPoint offset;
     const QPaintDevice* device = redirected(&offset);
@@ -95,20 +103,29 @@ bool TPaintBox::DrawIntoBuffer(const QRegion& region) {
         return false;
     const auto* buffer = static_cast<const QImage*>(device);
     const QImage::Format format = buffer->format();
-    const QRect area = (QRect(QPoint(), frameSize_) & rect()).translated(-offset);
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
-        || buffer->devicePixelRatio() != 1 || devicePixelRatioF() != 1
-        || !buffer->rect().contains(area))
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!rect().contains(QRect(QPoint(), shown_->size)))
+        return false;
+    const qreal ratio = buffer->devicePixelRatio();
+    const QPointF origin = QPointF(-offset) * ratio;
+    if (origin.x() != std::round(origin.x()) || origin.y() != std::round(origin.y()))
+        return false;
+    const QRect area(origin.toPoint(), DeviceSize(shown_->size, ratio));
+    if (!buffer->rect().contains(area))
         return false;
     auto* first = const_cast<uchar*>(buffer->constScanLine(area.top())) + area.left() * 4;
     QImage view(first, area.width(), area.height(), buffer->bytesPerLine(), QImage::Format_RGB32);
-    draw_(view, region);
+    DrawFrameRegion(shown_->calls, view, ratio, DeviceRegion(region, ratio) & view.rect(),
+        background_, &keptRowWork_);
     return true;
 }
 
 bool TPaintBox::DrawThroughImage(const QRegion& region) {
-    const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize = DeviceSize(frameSize_, ratio);
+    QPoint offset;
+    const QPaintDevice* device = redirected(&offset);
+    const qreal ratio = device != nullptr ? device->devicePixelRatio() : devicePixelRatioF();
+    const QSize deviceSize = DeviceSize(shown_->size, ratio);
     if (image_.size() != deviceSize || image_.devicePixelRatio() != ratio) {
         imageHolds_ = QRegion();
         image_ = QImage(deviceSize, QImage::Format_RGB32);
@@ -116,9 +133,13 @@ bool TPaintBox::DrawThroughImage(const QRegion& region) {
             return false; // no memory for an image this large
         image_.setDevicePixelRatio(ratio);
     }
-    const QRegion missing = region - imageHolds_;
+    const QRegion wanted = DeviceRegion(region, ratio) & image_.rect();
+    const QRegion missing = wanted - imageHolds_;
     if (!missing.isEmpty()) {
-        draw_(image_, missing);
+        // Drawn as an image of the frame's pixels.
+        QImage pixels(
+            image_.bits(), image_.width(), image_.height(), image_.bytesPerLine(), image_.format());
+        DrawFrameRegion(shown_->calls, pixels, ratio, missing, background_, &keptRowWork_);
         imageHolds_ += missing;
     }
 
@@ -126,19 +147,11 @@ bool TPaintBox::DrawThroughImage(const QRegion& region) {
     // has the raster engine share a large copy out among threads, which costs more than it
     // saves.
     QPainter painter(this);
-    if (ratio == 1) {
-        for (const QRect& r : region)
-            painter.drawImage(r.topLeft(), image_, r);
-    } else {
-        // At the screen's own pixels, pixel for pixel: the frame's pixels seen as an image of
-        // ratio 1, drawn in device coordinates.
-        const QImage pixels(image_.constBits(), image_.width(), image_.height(),
-            image_.bytesPerLine(), image_.format());
+    const QImage pixels(image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine(),
+        image_.format());
+    if (ratio != 1) // at the device's own pixels, pixel for pixel
         painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        for (const QRect& r : region) {
-            const QRect device = DeviceRect(r, ratio) & pixels.rect();
-            painter.drawImage(device.topLeft(), pixels, device);
-        }
-    }
+    for (const QRect& r : wanted)
+        painter.drawImage(r.topLeft(), pixels, r);
     return true;
 }

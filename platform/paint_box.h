@@ -1,54 +1,74 @@
 #pragma once
 
+#include "platform/canvas.h"
+#include "raster/display_list.h"
+#include "raster/kept_row_work.h"
+
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
-// The drawing area. It is told of each new frame and where it differs from the one shown, and
-// draws it straight into the window's buffer, there only; a paint the window system asks for
-// (shown, resized, uncovered) asks for a new frame first and draws its whole region. So the
-// area shows the last frame given whatever the window system did with its buffers meanwhile,
-// and a tick costs what it changed.
+// The drawing area, and the one owner of the frame on screen: it keeps the calls of the frame
+// it shows and all it needs to show them. It is handed each new frame and draws it where it
+// differs from the one shown, at the screen's own pixels, straight into the window's buffer. A
+// paint the window system asks for (shown, resized, uncovered, moved to another screen) asks
+// for a new frame first, through its source, and draws the one it keeps where none comes. So
+// a frame goes one way, from the window to the area to the drawing engine, and the area shows
+// the last frame given whatever the window system did with its buffers meanwhile.
 class TPaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    // Draws the frame to show into an RGB32 image whose pixel (0, 0) is the area's, within the
-    // region (the area's logical pixels) and as if drawn whole: the pixels there may hold
-    // anything before, and none beyond it is changed. An image with a device pixel ratio other
-    // than 1 has the screen's own pixels, and may be drawn whole. It must not throw.
-    using Drawing = std::function<void(QImage& image, const QRegion& region)>;
+    struct Frame {
+        DisplayList calls;
+        QSize size; // logical pixels
+    };
+    // The frame to show now, or none where it cannot be made (its failure is the source's to
+    // report).
+    using FrameSource = std::function<std::optional<Frame>()>;
 
-    explicit TPaintBox(QWidget* parent = nullptr);
+    // A frame's pixels start as the background.
+    explicit TPaintBox(Rgb background, QWidget* parent = nullptr);
 
-    void SetDrawing(Drawing draw) { draw_ = std::move(draw); }
-    // A new frame of `size` (logical pixels) is to be shown; it can differ from the one shown
-    // only within `changed`. It is drawn at once.
-    void Show(QSize size, const QRegion& changed);
-    // The size of the frame shown; empty before the first.
-    QSize FrameSize() const { return frameSize_; }
+    void SetFrameSource(FrameSource source) { source_ = std::move(source); }
+    // Shows the frame at once, drawing it where it differs from the one shown.
+    void Present(Frame frame);
+
+    // The calls of the frame on screen; null before the first.
+    const DisplayList* ShownFrame() const { return shown_ ? &shown_->calls : nullptr; }
+    // Its size; empty before the first.
+    QSize FrameSize() const { return shown_ ? shown_->size : QSize(); }
 
 signals:
-    // The window system asks for the area to be painted; a handler calls Show() before
-    // returning where it has a new frame, and lets nothing it throws out into Qt's painting.
-    void NeedsPaint();
+    // Drawing the frame failed (no memory for it); the area shows its background instead.
+    void DrawingFailed(const QString& message);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Keeps the frame in place of the one shown; returns where the screen must be painted
+    // anew for it.
+    QRegion Keep(Frame frame);
+    // Draws the frame kept within the region; returns where it did.
+    QRegion Draw(const QRegion& region);
     bool DrawIntoBuffer(const QRegion& region);
     bool DrawThroughImage(const QRegion& region);
 
-    Drawing draw_;
-    QSize frameSize_;
-    // Where the window's buffer is not a plain 32-bit image at one pixel per pixel (a scaled
-    // screen, a grab), the frame is drawn into this image and copied from it.
-    QImage image_;
-    QRegion imageHolds_; // the part of image_ that holds the frame shown
-    bool showing_ = false; // a repaint of our own: it shows a frame given and asks for none
-    bool inSystemPaint_ = false;
-    // Changed by a frame given in a system paint that covered only part of the area.
+    Rgb background_;
+    FrameSource source_;
+    std::optional<Frame> shown_;
+    qreal shownRatio_ = 0; // of the screen the frame was taken for
+    // Of the frame kept, what is not yet on screen: painted with a paint of its own, which asks
+    // for no frame.
     QRegion unshown_;
+    // Within Present(): any paint shows the frame just given.
+    bool presenting_ = false;
+    KeptRowWork keptRowWork_;
+    // Where the window's buffer is not a plain 32-bit image the frame can be drawn into (a grab,
+    // a frame larger than the area), the frame is drawn into this image and copied from it.
+    QImage image_;
+    QRegion imageHolds_; // the part of image_ (its pixels) that holds the frame kept
 };

@@ -1,6 +1,7 @@
 #include "raster/damage.h"
 
-#include "raster/frame_text.h"
+#include "raster/call_bounds.h"
+#include "raster/damage_tiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,84 +12,15 @@ namespace {
 
 // The longest side, in pixels, of the rectangles that cover a thin shape.
 constexpr double kPiece = 16;
-// A pixel around every shape: a one-pixel line or outline lies on the pixels its ends name,
-// at most a pixel away from the exact figure between them.
-constexpr double kSlack = 1;
+constexpr double kSlack = kLineSlack;
 
 struct Point {
     double x, y;
 };
 
-// The damage as tiles of 16 × 16 pixels, so that it gathers in one pass however many
-// rectangles cover it, and comes out as few rectangles: a run of tiles for each row of tiles.
-// A row of tiles is a few words of bits, so that a large image's tiles take little to clear.
-class Tiles {
-public:
-    explicit Tiles(QSize size)
-        : size_(size)
-        , columns_((size.width() + kTile - 1) / kTile)
-        , words_((columns_ + 63) / 64)
-        , marked_(static_cast<std::size_t>(words_) * ((size.height() + kTile - 1) / kTile), 0)
-        , extent_(static_cast<std::size_t>((size.height() + kTile - 1) / kTile), { columns_, 0 }) {
-    }
-
-    // The pixels from (left, top) to (right, bottom), both included, all within the image.
-    void Add(int left, int top, int right, int bottom) {
-        const int first = left / kTile, last = right / kTile; // columns, both included
-        for (int row = top / kTile; row <= bottom / kTile; ++row) {
-            std::uint64_t* const words = &marked_[static_cast<std::size_t>(row * words_)];
-            for (int column = first; column <= last;) {
-                // The columns from here to the end of this word or to the last, whichever
-                // comes first, in one go.
-                const int bit = column % 64, count = std::min(64 - bit, last - column + 1);
-                const std::uint64_t run
-                    = count == 64 ? ~std::uint64_t { 0 } : ((std::uint64_t { 1 } << count) - 1);
-                words[column / 64] |= run << bit;
-                column += count;
-            }
-            auto& [from, to] = extent_[static_cast<std::size_t>(row)];
-            from = std::min(from, first);
-            to = std::max(to, last + 1);
-        }
-    }
-
-    QRegion Region() const {
-        std::vector<QRect> runs;
-        for (int row = 0; row < int(extent_.size()); ++row) {
-            const auto [from, to] = extent_[static_cast<std::size_t>(row)];
-            const std::uint64_t* const words = &marked_[static_cast<std::size_t>(row * words_)];
-            const auto marked
-                = [&](int column) { return (words[column / 64] >> (column % 64)) & 1; };
-            for (int column = from; column < to;) {
-                if (!marked(column)) {
-                    ++column;
-                    continue;
-                }
-                const int first = column;
-                while (column < to && marked(column))
-                    ++column;
-                runs.push_back(QRect(first * kTile, row * kTile, (column - first) * kTile, kTile)
-                    & QRect(QPoint(0, 0), size_));
-            }
-        }
-        // Bands of one height, runs apart and in order, as a region keeps its rectangles.
-        QRegion region;
-        region.setRects(runs.data(), static_cast<int>(runs.size()));
-        return region;
-    }
-
-private:
-    static constexpr int kTile = 16;
-
-    QSize size_;
-    int columns_;
-    int words_; // for each row of tiles
-    std::vector<std::uint64_t> marked_;
-    std::vector<std::pair<int, int>> extent_; // of each row of tiles: the marked columns
-};
-
 // Adds the pixels from (left, top) to (right, bottom), both included, that lie in the image.
-void AddPixels(Tiles& region, double left, double top, double right, double bottom, QSize size) {
+void AddPixels(
+    DamageTiles& region, double left, double top, double right, double bottom, QSize size) {
     const auto clamp = [](double v, int high) { return std::clamp(v, -1.0, double(high)); };
     const int l = std::max(0, int(std::floor(clamp(left - kSlack, size.width()))));
     const int t = std::max(0, int(std::floor(clamp(top - kSlack, size.height()))));
@@ -97,6 +29,17 @@ void AddPixels(Tiles& region, double left, double top, double right, double bott
         = std::min(size.height() - 1, int(std::ceil(clamp(bottom + kSlack, size.height()))));
     if (l <= r && t <= b)
         region.Add(l, t, r, b);
+}
+
+// Adds the call's box, which holds its slack.
+void AddBox(DamageTiles& region, const CallBounds& box, QSize size) {
+    const auto clamp = [](std::int64_t v, int high) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, 0, high));
+    };
+    const int l = clamp(box.left, size.width()), r = clamp(box.right, size.width());
+    const int t = clamp(box.top, size.height()), b = clamp(box.bottom, size.height());
+    if (l < r && t < b)
+        region.Add(l, t, r - 1, b - 1);
 }
 
 // The part of the segment within the image (with slack), if any (Liang and Barsky's clipping).
@@ -122,7 +65,7 @@ std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, QSize size) {
         Point { a.x + t1 * dx, a.y + t1 * dy } };
 }
 
-void AddSegment(Tiles& region, Point from, Point to, QSize size) {
+void AddSegment(DamageTiles& region, Point from, Point to, QSize size) {
     const auto part = Clipped(from, to, size);
     if (!part)
         return;
@@ -140,7 +83,7 @@ void AddSegment(Tiles& region, Point from, Point to, QSize size) {
 }
 
 // The triangle, outline and inside, in bands of rows, each as wide as the triangle is there.
-void AddTriangle(Tiles& region, Point a, Point b, Point c, QSize size) {
+void AddTriangle(DamageTiles& region, Point a, Point b, Point c, QSize size) {
     const double top = std::max(0.0, std::floor(std::min({ a.y, b.y, c.y })));
     const double bottom = std::min(double(size.height()), std::ceil(std::max({ a.y, b.y, c.y })));
     const Point edges[3][2] = { { a, b }, { b, c }, { c, a } };
@@ -178,7 +121,7 @@ Point At(TPoint p) {
     return { double(p.x), double(p.y) };
 }
 
-void AddPolygon(Tiles& region, const std::vector<TPoint>& points, QSize size) {
+void AddPolygon(DamageTiles& region, const std::vector<TPoint>& points, QSize size) {
     if (points.size() == 1) {
         AddPixels(region, points[0].x, points[0].y, points[0].x, points[0].y, size);
         return;
@@ -203,12 +146,16 @@ bool Extends(const DrawCall& longer, const DrawCall& shorter) {
 }
 
 // By the alternate rule, the longer polygon is the shorter one with the triangles from its
-// last vertex over each new edge added or taken away, so only those triangles change.
-void AddExtension(Tiles& region, const DrawCall& longer, std::size_t shorterSize, QSize size) {
+// last vertex over each new edge added or taken away, so only those triangles change; and the
+// closing edge, from the last vertex back to the first, which the outline steps as it follows
+// the edge before it: where that edge turns, the closing edge can move by a pixel.
+void AddExtension(
+    DamageTiles& region, const DrawCall& longer, std::size_t shorterSize, QSize size) {
     const auto& p = longer.points;
     const Point last = At(p.back());
     for (std::size_t k = shorterSize - 1; k < p.size() - 1; ++k)
         AddTriangle(region, last, At(p[k - 1]), At(p[k]), size);
+    AddSegment(region, last, At(p.front()), size);
 }
 
 bool Matches(const DrawCall& a, const DrawCall& b) {
@@ -219,33 +166,26 @@ bool Matches(const DrawCall& a, const DrawCall& b) {
 
 namespace {
 
-void AddCover(Tiles& region, const DrawCall& call, QSize size) {
+void AddCover(DamageTiles& region, const DrawCall& call, QSize size) {
     const auto& p = call.points;
     switch (call.kind) {
     case DrawCall::Kind::Line:
         AddSegment(region, At(p[0]), At(p[1]), size);
         break;
-    case DrawCall::Kind::Ellipse:
-        AddPixels(region, std::min(p[0].x, p[1].x), std::min(p[0].y, p[1].y),
-            std::max(p[0].x, p[1].x), std::max(p[0].y, p[1].y), size);
-        break;
     case DrawCall::Kind::Polygon:
         AddPolygon(region, p, size);
         break;
-    case DrawCall::Kind::Text: {
-        const QRect extent = frame_text::Extent(call.text);
-        const double x = p[0].x, y = p[0].y;
-        AddPixels(region, x + extent.left(), y + extent.top(), x + extent.right(),
-            y + extent.bottom(), size);
+    case DrawCall::Kind::Ellipse:
+    case DrawCall::Kind::Text:
+        AddBox(region, Bounds(call), size);
         break;
-    }
     }
 }
 
 } // namespace
 
 QRegion Cover(const DrawCall& call, QSize size) {
-    Tiles tiles(size);
+    DamageTiles tiles(size);
     AddCover(tiles, call, size);
     return tiles.Region();
 }
@@ -265,7 +205,7 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
             at(i, j)
                 = Matches(a[i], b[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
 
-    Tiles damage(size);
+    DamageTiles damage(size);
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
         if (i < n && j < m && Matches(a[i], b[j]) && at(i, j) == at(i + 1, j + 1) + 1) {
@@ -285,4 +225,14 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
         }
     }
     return damage.Region();
+}
+
+QRegion DamageAtRatio(const QRegion& damage, qreal ratio, QSize size) {
+    if (ratio == 1)
+        return damage;
+    const int grow = static_cast<int>(std::ceil(ScaledReach(ratio) / ratio)) + 1;
+    QRegion grown;
+    for (const QRect& r : damage)
+        grown += r.adjusted(-grow, -grow, grow, grow);
+    return grown & QRect(QPoint(), size);
 }

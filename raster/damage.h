@@ -15,3 +15,9 @@ QRegion Cover(const DrawCall& call, QSize size);
 
 // The pixels of an image of `size` that may differ between the frames the two lists draw.
 QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size);
+
+// The logical region to paint anew on a screen of `ratio` device pixels to a pixel so that every
+// device pixel that can differ within the damage is painted, with the lines' reach there
+// (ScaledReach) and a pixel for the rounding of the paint's region to the device's pixels;
+// within the frame's `size`.
+QRegion DamageAtRatio(const QRegion& damage, qreal ratio, QSize size);

@@ -1,43 +1,20 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "raster/draw_call.h"
 
 #include <QRegion>
-#include <cstdint>
-#include <string>
 #include <vector>
 
-// One drawing call with the state it draws with; only the state the call uses is kept, so
-// that two calls that draw the same pixels compare equal.
-struct DrawCall {
-    enum class Kind { Line, Ellipse, Polygon, Text };
-
-    Kind kind = Kind::Line;
-    Rgb pen; // lines, ellipses, polygons
-    Rgb brush; // ellipses and polygons with a brush that is not clear
-    BrushStyle brushStyle = BrushStyle::Clear; // ellipses and polygons
-    Rgb font; // texts
-    // A line's two ends, an ellipse's two corners, a polygon's vertices, a text's top-left.
-    std::vector<TPoint> points;
-    std::string text;
-
-    friend bool operator==(const DrawCall&, const DrawCall&) = default;
-};
-
-// A box around every pixel the call may colour, in 64-bit pixels: [left, right) × [top, bottom).
-struct CallBounds {
-    std::int64_t left, top, right, bottom;
-
-    bool Meets(const QRegion& region) const;
-};
-CallBounds Bounds(const DrawCall& call);
+// Makes the call on the canvas, with its state.
+void Redraw(const DrawCall& call, Canvas& canvas);
 
 // A frame written down as its drawing calls, so that two frames can be compared call by call
 // and a frame drawn again, whole or in part. It starts with the state of a new canvas.
 class DisplayList final : public Canvas {
 public:
     void SetPenColor(Rgb colour) override { state_.pen = colour; }
-    void SetBrushColor(Rgb colour) override;
+    void SetBrushColor(Rgb colour) override { state_.SetBrushColor(colour); }
     void SetBrushStyle(BrushStyle style) override { state_.brushStyle = style; }
     void SetFontColor(Rgb colour) override { state_.font = colour; }
 
@@ -51,8 +28,9 @@ public:
     const std::vector<DrawCall>& Calls() const { return calls_; }
     // Makes each call again on the canvas, with its state.
     void Replay(Canvas& canvas) const;
-    // Makes again, with their state, the calls that may colour pixels within the region.
-    void Replay(Canvas& canvas, const QRegion& within) const;
+    // Makes again, with their state, the calls that may colour pixels within the region, of a
+    // canvas with `ratio` pixels to a pixel of the frame.
+    void Replay(Canvas& canvas, const QRegion& within, qreal ratio = 1) const;
 
 private:
     DrawCall& Add(DrawCall::Kind kind);

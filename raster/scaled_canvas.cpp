@@ -1,108 +1,97 @@
 #include "raster/scaled_canvas.h"
 
+#include "raster/call_bounds.h"
+#include "raster/device_pixels.h"
 #include "raster/frame_text.h"
 
-#include <QPolygon>
-#include <algorithm>
-#include <cmath>
+#include <QFontMetricsF>
+#include <QPolygonF>
 #include <vector>
 
-namespace {
-
-QColor ToQColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-// The hatch as a tile of device pixels whose logical size is the 8 × 8 of the hatch at one
-// pixel per pixel, so that the painter lays it 1:1 where 8 × ratio is whole.
-QImage HatchTile(Rgb colour, qreal ratio) {
-    const int side = std::max(8, static_cast<int>(std::lround(8 * ratio)));
-    const int width = ScaledCanvas::LineWidth(ratio);
-    QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
-    const QRgb pixel = ToQColor(colour).rgb();
-    // Rising from left to right: on row y the line is at x = side − 1 − y, and as wide as a
-    // line is.
-    for (int y = 0; y < side; ++y)
-        for (int w = 0; w < width; ++w)
-            tile.setPixel((side - 1 - y + w) % side, y, pixel);
-    tile.setDevicePixelRatio(side / 8.0);
-    return tile;
-}
-
-} // namespace
-
-int ScaledCanvas::LineWidth(qreal devicePixelRatio) {
-    return std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
-}
-
-ScaledCanvas::ScaledCanvas(QImage& image, Rgb background)
-    : painter_(&image)
-    , ratio_(image.devicePixelRatio()) {
+ScaledCanvas::ScaledCanvas(QImage& image, qreal ratio, std::optional<Rgb> background)
+    : image_(image)
+    , painter_(&image)
+    , ratio_(ratio)
+    , world_(QTransform::fromScale(ratio, ratio))
+    , tools_(painter_, ScaledLineWidth(ratio), ratio)
+    , clip_(image.rect()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    painter_.fillRect(QRectF(QPointF(), image.deviceIndependentSize()), ToQColor(background));
-    SetPenColor(state_.pen);
-    UseBrush();
+    painter_.setFont(frame_text::Font());
+    if (background)
+        Fill(*background);
+    painter_.setWorldTransform(world_);
 }
 
-void ScaledCanvas::SetPenColor(Rgb colour) {
-    state_.pen = colour;
-    QPen pen(ToQColor(colour), LineWidth(ratio_));
-    pen.setCosmetic(true); // its width is in device pixels
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
+void ScaledCanvas::ClipTo(const QRegion& clip, Rgb background) {
+    clip_.Set(clip);
+    painter_.setWorldTransform(QTransform());
+    painter_.setClipping(false);
+    Fill(background);
+    painter_.setWorldTransform(world_);
 }
 
-void ScaledCanvas::SetBrushColor(Rgb colour) {
-    state_.SetBrushColor(colour);
-    UseBrush();
-}
-
-void ScaledCanvas::SetBrushStyle(BrushStyle style) {
-    state_.brushStyle = style;
-    UseBrush();
-}
-
-void ScaledCanvas::UseBrush() {
-    switch (state_.brushStyle) {
-    case BrushStyle::Solid:
-        painter_.setBrush(ToQColor(state_.brush));
-        break;
-    case BrushStyle::Clear:
-        painter_.setBrush(Qt::NoBrush);
-        break;
-    case BrushStyle::BDiagonal:
-        painter_.setBrush(QBrush(HatchTile(state_.brush, ratio_)));
-        break;
-    }
+void ScaledCanvas::Fill(Rgb background) {
+    for (const QRect& r : clip_.All())
+        painter_.fillRect(r, ToQColor(background));
 }
 
 // Positions are pixel centres of the logical frame, where its one-pixel lines run.
+//
+// The raster engine cuts a line wider than a pixel at the bounding box of the painter's clip
+// before it steps along it, which moves the line's pixels by one here and there: so the clip
+// each part of the line is drawn in spans the whole image, by its two corner pixels, whose
+// colours are put back afterwards.
 void ScaledCanvas::Line(TPoint from, TPoint to) {
-    painter_.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    tools_.UsePen(state_.pen);
+    const QLineF line(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    const TPoint ends[] = { from, to };
+    const CallBounds bounds = PointsBounds(ends, kLineSlack).AtRatio(ratio_);
+    if (!clip_.Clipped()) {
+        painter_.drawLine(line);
+        return;
+    }
+    const QPoint corners[] = { image_.rect().topLeft(), image_.rect().bottomRight() };
+    for (const QRect& part : clip_.Reached(bounds)) {
+        const QRgb kept[] = { image_.pixel(corners[0]), image_.pixel(corners[1]) };
+        painter_.setWorldTransform(QTransform());
+        painter_.setClipRegion(
+            QRegion(part) + QRect(corners[0], QSize(1, 1)) + QRect(corners[1], QSize(1, 1)));
+        painter_.setWorldTransform(world_);
+        painter_.drawLine(line);
+        for (int i = 0; i < 2; ++i)
+            if (!part.contains(corners[i]))
+                image_.setPixel(corners[i], kept[i]);
+    }
 }
 
 void ScaledCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    painter_.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, double(x2) - x1 - 1, double(y2) - y1 - 1));
+    tools_.UsePen(state_.pen);
+    tools_.UseBrush(state_.brushStyle, state_.brush);
+    Paint(EllipseBounds(x1, y1, x2, y2), ClipRects::Clipping::EachRectangle, [&] {
+        painter_.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, double(x2) - x1 - 1, double(y2) - y1 - 1));
+    });
 }
 
 void ScaledCanvas::Polygon(std::span<const TPoint> points) {
-    std::vector<QPointF> corners;
-    corners.reserve(points.size());
+    if (points.empty())
+        return;
+    tools_.UsePen(state_.pen);
+    tools_.UseBrush(state_.brushStyle, state_.brush);
+    QPolygonF corners;
+    corners.reserve(static_cast<qsizetype>(points.size()));
     for (const TPoint p : points)
-        corners.emplace_back(p.x + 0.5, p.y + 0.5);
-    painter_.drawPolygon(corners.data(), static_cast<int>(corners.size()), Qt::OddEvenFill);
+        corners << QPointF(p.x + 0.5, p.y + 0.5);
+    Paint(PointsBounds(points, kLineSlack), ClipRects::Clipping::EachRectangle,
+        [&] { painter_.drawPolygon(corners, Qt::OddEvenFill); });
 }
 
 void ScaledCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-    painter_.save();
-    painter_.setPen(ToQColor(state_.font));
-    painter_.setFont(frame_text::Font());
-    painter_.drawText(QPointF(x, y + QFontMetricsF(frame_text::Font()).ascent()),
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    painter_.restore();
+    tools_.UsePen(state_.font);
+    const QString words = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QPointF baseline(x, y + QFontMetricsF(frame_text::Font()).ascent());
+    Paint(TextBounds(x, y, text), ClipRects::Clipping::Together,
+        [&] { painter_.drawText(baseline, words); });
 }
 
 std::int32_t ScaledCanvas::TextWidth(std::string_view text) {

@@ -67,10 +67,9 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     : QWidget(parent)
     , Panel1(new QWidget(this))
     , Button1(new TButton(QStringLiteral("Simulation"), Panel1))
-    , PaintBox1(new TPaintBox(this))
+    , PaintBox1(new TPaintBox(kWindowWhite, this))
     , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
     , counter_(services.counter)
-    , frames_(kWindowWhite)
     , errors_(services.errorBox) {
     setWindowTitle(QStringLiteral("Keplersche Gesetze"));
     InstallAccessibleInterfaces();
@@ -162,15 +161,9 @@ void TForm1::BuildPanel(const Beep& beep) {
 }
 
 void TForm1::Connect() {
-    // The frame is drawn inside Qt's painting, where nothing may be thrown.
-    PaintBox1->SetDrawing([this](QImage& image, const QRegion& region) {
-        try {
-            frames_.Draw(image, region);
-        } catch (const std::exception& failure) {
-            errors_.Report(QString::fromLocal8Bit(failure.what()));
-        }
-    });
-    connect(PaintBox1, &TPaintBox::NeedsPaint, this, &TForm1::Paintbox1P);
+    // The drawing area needs painting: it asks for the frame to show.
+    PaintBox1->SetFrameSource([this] { return ComposeFrame(); });
+    connect(PaintBox1, &TPaintBox::DrawingFailed, &errors_, &ErrorReport::Report);
     connect(SpinEdit3, &TSpinEdit::Changed, this, &TForm1::Paintbox1P);
     connect(SpinEdit1, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
     connect(SpinEdit2, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
@@ -188,17 +181,21 @@ FrameInputs TForm1::ReadInputs() const {
 }
 
 void TForm1::Paintbox1P() {
+    if (std::optional<TPaintBox::Frame> frame = ComposeFrame())
+        PaintBox1->Present(std::move(*frame));
+}
+
+std::optional<TPaintBox::Frame> TForm1::ComposeFrame() {
     const FrameInputs inputs = ReadInputs();
     // An area of no size has nothing to show.
     if (inputs.width <= 0 || inputs.height <= 0)
-        return;
+        return std::nullopt;
     try {
-        DisplayList frame;
-        DrawFrame(frame, inputs, sectors_, counter_);
-        const QSize size(inputs.width, inputs.height);
-        PaintBox1->Show(size, frames_.Take(std::move(frame), size));
+        TPaintBox::Frame frame { {}, QSize(inputs.width, inputs.height) };
+        DrawFrame(frame.calls, inputs, sectors_, counter_);
         errors_.FrameSucceeded();
         DescribeShownFrame(inputs);
+        return frame;
     } catch (const Failure& failure) {
         // The failure depends on the eccentricities only, so a failure repeated by the next
         // tick or repaint is the same one.
@@ -207,6 +204,7 @@ void TForm1::Paintbox1P() {
     } catch (const std::exception& failure) {
         errors_.Report(QString::fromLocal8Bit(failure.what()));
     }
+    return std::nullopt;
 }
 
 void TForm1::FormShow() {

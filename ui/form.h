@@ -2,9 +2,9 @@
 
 #include "platform/beep.h"
 #include "platform/error_box.h"
+#include "platform/paint_box.h"
 #include "platform/performance_counter.h"
 #include "platform/timer.h"
-#include "raster/frame_updater.h"
 #include "render/frame.h"
 #include "render/sector_state.h"
 #include "render/sectors.h"
@@ -15,7 +15,6 @@
 
 class QLabel;
 class QRadioButton;
-class TPaintBox;
 class TButton;
 class TSpinEdit;
 
@@ -52,7 +51,7 @@ public:
 
     const SectorState& Sectors() const { return sectors_; }
     // The calls of the frame on screen; null before the first.
-    const DisplayList* ShownFrame() const { return frames_.Shown(); }
+    const DisplayList* ShownFrame() const { return PaintBox1->ShownFrame(); }
 
     QWidget* Panel1;
     TButton* Button1;
@@ -85,6 +84,9 @@ private:
     void BuildPanel(const Beep& beep);
     void Connect();
     FrameInputs ReadInputs() const;
+    // The frame for the controls as they stand, its sectors recorded; none where the area has
+    // no size or the frame fails, which is reported.
+    std::optional<TPaintBox::Frame> ComposeFrame();
     // At the designed size and centred, frame included, where that fits the screen.
     void PlaceOnScreen();
     // Tells assistive technology what the frame on screen shows: at once while the animation
@@ -94,7 +96,6 @@ private:
 
     SectorState sectors_;
     const PerformanceCounter& counter_;
-    FrameUpdater frames_; // the calls of the frame on screen
     ErrorReport errors_;
     // The size the window was placed at before the window system framed it.
     std::optional<QSize> placedSize_;

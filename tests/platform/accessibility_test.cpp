@@ -67,7 +67,7 @@ TEST_F(SpinEditAccessibility, SettingTheValueIsASetValueWithItsChangeEvent) {
 TEST(PaintBoxAccessibility, IsAPictureInAWindow) {
     InstallAccessibleInterfaces();
     QWidget window;
-    auto* box = new TPaintBox(&window);
+    auto* box = new TPaintBox(Rgb { 255, 255, 255 }, &window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->role(), QAccessible::Graphic);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
 }

@@ -1,4 +1,7 @@
+#include "manual_counter.h"
 #include "platform/paint_box.h"
+#include "render/frame.h"
+#include "whole_frame.h"
 
 #include <QBackingStore>
 #include <QPainter>
@@ -7,43 +10,53 @@
 
 namespace {
 
+constexpr Rgb kWhite { 255, 255, 255 };
+
 QImage& WindowBuffer(const QWidget& widget) {
     return *static_cast<QImage*>(widget.backingStore()->paintDevice());
 }
 
-// A box whose frames are one colour each; it answers a system paint with a new frame of the
-// colour set, unless told to fail, as an eccentricity out of range makes a frame fail.
+Rgb ToRgb(QColor c) {
+    return { std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()) };
+}
+
+// A frame of one colour all over, with a spot of another where given.
+TPaintBox::Frame Plain(
+    QSize size, QColor colour, std::optional<QRect> spot = {}, QColor spotColour = Qt::red) {
+    TPaintBox::Frame frame { {}, size };
+    const auto fill = [&](QRect r, QColor c) {
+        frame.calls.SetPenColor(ToRgb(c));
+        frame.calls.SetBrushColor(ToRgb(c));
+        const TPoint corners[] = { { r.left(), r.top() }, { r.right(), r.top() },
+            { r.right(), r.bottom() }, { r.left(), r.bottom() } };
+        frame.calls.Polygon(corners);
+    };
+    fill(QRect(QPoint(-2, -2), size + QSize(4, 4)), colour);
+    if (spot)
+        fill(*spot, spotColour);
+    return frame;
+}
+
+// A box that answers a system paint with a new frame of the colour set, unless told to fail,
+// as an eccentricity out of range makes a frame fail.
 class ShownBox : public testing::Test {
 protected:
     void SetUp() override {
-        box.SetDrawing([this](QImage& image, const QRegion& region) {
-            drawn += region;
-            QPainter painter(&image);
-            for (const QRect& r : region)
-                painter.fillRect(r, colour);
-        });
-        QObject::connect(&box, &TPaintBox::NeedsPaint, [this] {
+        box.SetFrameSource([this]() -> std::optional<TPaintBox::Frame> {
             ++asked;
-            if (!failing)
-                box.Show(box.size(), box.rect());
+            if (failing)
+                return std::nullopt;
+            return Plain(box.size(), colour);
         });
         box.resize(40, 30);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     }
 
-    // Gives the box a new frame of the colour, changed only within the region.
-    void Give(QColor next, const QRegion& changed) {
-        colour = next;
-        drawn = QRegion();
-        box.Show(box.size(), changed);
-    }
-
     QColor colour = Qt::blue;
     bool failing = false;
     int asked = 0;
-    QRegion drawn; // where the frames were drawn since the last one given
-    TPaintBox box;
+    TPaintBox box { kWhite };
 };
 
 // The box answers a system paint by asking for one frame, which it draws in that same paint;
@@ -55,34 +68,38 @@ TEST_F(ShownBox, SystemPaintAsksForOneFrameAndShowsIt) {
     EXPECT_EQ(box.grab().toImage().pixelColor(20, 15), QColor(Qt::blue));
 }
 
-// A new frame is drawn only where it changed, straight into the window's buffer.
-TEST_F(ShownBox, ShowDrawsOnlyWhatChanged) {
-    const QRect changed(5, 5, 4, 3);
-    Give(Qt::red, changed);
+// A new frame is drawn only where it differs from the one shown, straight into the window's
+// buffer: a pixel of the buffer far from the change keeps what it held.
+TEST_F(ShownBox, PresentDrawsOnlyWhatChanged) {
+    WindowBuffer(box).setPixelColor(39, 29, Qt::magenta);
+    box.Present(Plain(box.size(), Qt::blue, QRect(5, 5, 4, 3)));
     EXPECT_EQ(asked, 1) << "no frame asked for";
-    EXPECT_EQ(drawn, QRegion(changed));
     const QImage& buffer = WindowBuffer(box);
-    EXPECT_EQ(buffer.pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_EQ(buffer.pixelColor(8, 7), QColor(Qt::red));
-    EXPECT_EQ(buffer.pixelColor(9, 7), QColor(Qt::blue));
+    EXPECT_EQ(buffer.pixelColor(6, 6), QColor(Qt::red));
     EXPECT_EQ(buffer.pixelColor(30, 20), QColor(Qt::blue));
+    EXPECT_EQ(buffer.pixelColor(39, 29), QColor(Qt::magenta)) << "drawn beyond the change";
+}
+
+// A paint the window system had asked for that comes during Present shows the frame just given,
+// and asks for no other: that frame was made for this moment, and its sectors recorded.
+TEST_F(ShownBox, PaintDuringPresentAsksForNoFrame) {
+    box.update();
+    box.Present(Plain(box.size(), Qt::green));
+    QTest::qWait(20);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(WindowBuffer(box).pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(WindowBuffer(box).pixelColor(39, 29), QColor(Qt::green));
 }
 
 // Inside a window the area is drawn where it lies in the window's buffer, and nowhere else.
-TEST(PaintBox, ShowDrawsOnlyTheAreasPartOfTheBuffer) {
+TEST(PaintBox, PresentDrawsOnlyTheAreasPartOfTheBuffer) {
     QWidget window;
     window.resize(100, 80);
-    TPaintBox box(&window);
-    box.SetDrawing([](QImage& image, const QRegion& region) {
-        EXPECT_EQ(image.size(), QSize(40, 30));
-        QPainter painter(&image);
-        for (const QRect& r : region)
-            painter.fillRect(r, Qt::green);
-    });
+    TPaintBox box(kWhite, &window);
     box.setGeometry(30, 20, 40, 30);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    box.Show(box.size(), box.rect());
+    box.Present(Plain(box.size(), Qt::green));
     const QImage& buffer = WindowBuffer(window);
     EXPECT_EQ(buffer.pixelColor(30, 20), QColor(Qt::green));
     EXPECT_EQ(buffer.pixelColor(69, 49), QColor(Qt::green));
@@ -104,7 +121,7 @@ TEST_F(ShownBox, RepaintWithoutANewFrameShowsTheLastOneWhateverTheBufferHeld) {
 
 // After a resize whose first frame fails, the area shows the last frame where it reaches
 // and the window's background beyond it.
-TEST_F(ShownBox, FrameFailingAfterAResizeLeavesTheLastOneAndWhite) {
+TEST_F(ShownBox, FrameFailingAfterGrowingLeavesTheLastOneAndTheBackground) {
     failing = true;
     box.resize(60, 50);
     QTest::qWait(20);
@@ -129,25 +146,45 @@ TEST_F(ShownBox, PartialSystemPaintShowsAllItsFrameChanged) {
 
 // A hidden box draws nothing; once shown it draws the last frame it was given.
 TEST(PaintBox, HiddenBoxDrawsTheLastFrameOnceShown) {
-    TPaintBox box;
-    int drawn = 0;
-    QColor colour;
-    box.SetDrawing([&](QImage& image, const QRegion& region) {
-        ++drawn;
-        QPainter painter(&image);
-        for (const QRect& r : region)
-            painter.fillRect(r, colour);
-    });
+    TPaintBox box(kWhite);
     box.resize(40, 30);
-    for (const QColor next : { Qt::green, Qt::red }) {
-        colour = next;
-        box.Show(box.size(), box.rect());
-    }
-    EXPECT_EQ(drawn, 0);
+    for (const QColor next : { Qt::green, Qt::red })
+        box.Present(Plain(box.size(), next));
     EXPECT_EQ(box.FrameSize(), QSize(40, 30));
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     EXPECT_EQ(WindowBuffer(box).pixelColor(39, 29), QColor(Qt::red));
+}
+
+// After the window shrank and the next frame failed, the area shows the last frame as it was:
+// its lines reaching past the smaller area are the whole frame's, not lines cut at the new
+// edge (which differed by a few pixels where the painter cut them).
+TEST(PaintBox, FrameFailingAfterShrinkingShowsTheLastFrameAsItWas) {
+    TPaintBox box(kWhite);
+    bool failing = false;
+    SectorState sectors;
+    const ManualCounter counter;
+    const auto compose = [&]() -> std::optional<TPaintBox::Frame> {
+        if (failing)
+            return std::nullopt;
+        TPaintBox::Frame frame { {}, box.size() };
+        DrawFrame(frame.calls, { box.width(), box.height(), 60, 30, 130, View::ThirdLaw }, sectors,
+            counter);
+        return frame;
+    };
+    box.SetFrameSource(compose);
+    box.resize(707, 524);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QImage whole = DrawnWhole(*box.ShownFrame(), box.FrameSize());
+    for (const QSize smaller : { QSize(500, 400), QSize(300, 140), QSize(120, 60) }) {
+        failing = true;
+        box.resize(smaller);
+        QTest::qWait(20);
+        const QImage shown
+            = WindowBuffer(box).copy(box.rect()).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, whole.copy(box.rect())) << smaller.width() << "x" << smaller.height();
+    }
 }
 
 } // namespace

@@ -1,9 +1,14 @@
+#include "image_difference.h"
 #include "manual_counter.h"
+#include "raster/call_bounds.h"
 #include "raster/damage.h"
-#include "raster/frame_updater.h"
+#include "raster/device_pixels.h"
+#include "raster/frame_drawing.h"
 #include "raster/image_canvas.h"
+#include "raster/scaled_canvas.h"
 #include "render/frame.h"
 #include "render/sectors.h"
+#include "whole_frame.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -12,7 +17,7 @@ namespace {
 
 constexpr Rgb kWhite { 255, 255, 255 };
 
-// A frame's calls and its pixels, drawn whole on a fresh image.
+// A frame's calls and its pixels, drawn whole on a fresh image at a ratio.
 struct Frame {
     DisplayList calls;
     QImage pixels;
@@ -23,13 +28,14 @@ struct Scene {
     FrameInputs inputs { 707, 524, 60, 60, 60, View::SecondLaw };
     SectorState sectors;
     ManualCounter counter;
+    qreal ratio = 1;
+
+    QSize Size() const { return QSize(inputs.width, inputs.height); }
 
     Frame Draw() {
         Frame frame;
         DrawFrame(frame.calls, inputs, sectors, counter);
-        frame.pixels = QImage(inputs.width, inputs.height, QImage::Format_RGB32);
-        ImageCanvas canvas(frame.pixels, kWhite);
-        frame.calls.Replay(canvas);
+        frame.pixels = DrawnWhole(frame.calls, Size(), ratio);
         return frame;
     }
 
@@ -40,9 +46,11 @@ struct Scene {
     }
 };
 
-// The pixels where the two frames differ that the damage leaves out.
-int UndamagedDifferences(const Frame& before, const Frame& now) {
-    const QRegion damage = Damage(before.calls, now.calls, now.pixels.size());
+// The device pixels that the damage of `now` against `before` leaves out where the two frames
+// differ.
+int UndamagedDifferences(const Frame& before, const Frame& now, QSize size, qreal ratio) {
+    const QRegion damage
+        = DeviceRegion(DamageAtRatio(Damage(before.calls, now.calls, size), ratio, size), ratio);
     int missed = 0;
     for (int y = 0; y < now.pixels.height(); ++y)
         for (int x = 0; x < now.pixels.width(); ++x)
@@ -79,19 +87,28 @@ void RandomStep(Scene& scene, std::mt19937& random) {
 
 const QSize kSizes[] = { QSize(707, 524), QSize(240, 500), QSize(1100, 300) };
 
+class AtRatio : public testing::TestWithParam<qreal> { };
+
+std::string RatioName(const testing::TestParamInfo<qreal>& info) {
+    return "times_" + std::to_string(int(info.param * 100));
+}
+
 // Whatever changes between two frames (angles, views, eccentricities, sectors that start,
-// grow, end and are cleared), every pixel that differs lies in the damage.
-TEST(Damage, CoversEveryPixelThatDiffers) {
+// grow, end and are cleared), every pixel that differs lies in the damage, at the screen's own
+// pixels.
+TEST_P(AtRatio, DamageCoversEveryPixelThatDiffers) {
     std::mt19937 random(20261221);
+    const int steps = GetParam() == 1 ? 450 : 120;
     for (const QSize size : kSizes) {
         Scene scene;
+        scene.ratio = GetParam();
         scene.inputs.width = size.width();
         scene.inputs.height = size.height();
         Frame last = scene.Draw();
-        for (int step = 0; step < 450; ++step) {
+        for (int step = 0; step < steps; ++step) {
             RandomStep(scene, random);
             Frame next = scene.Draw();
-            ASSERT_EQ(UndamagedDifferences(last, next), 0)
+            ASSERT_EQ(UndamagedDifferences(last, next, size, scene.ratio), 0)
                 << size.width() << "x" << size.height() << " step " << step << " angle "
                 << scene.inputs.angle;
             last = std::move(next);
@@ -101,39 +118,45 @@ TEST(Damage, CoversEveryPixelThatDiffers) {
 
 // Frame after frame drawn over the last one, only where it changed, and now and then at
 // another size over left-over pixels: each time the image is the frame drawn whole on a fresh
-// image.
-TEST(FrameUpdater, EachFrameOverTheLastIsTheWholeFrame) {
+// image. The shapes kept from frame to frame are kept as the drawing area keeps them.
+TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
     std::mt19937 random(7);
     Scene scene;
-    FrameUpdater updater(kWhite);
+    scene.ratio = GetParam();
+    KeptRowWork kept;
     QImage image;
-    for (int step = 0; step < 600; ++step) {
-        if (step % 150 == 0) {
-            const QSize size = kSizes[(step / 150) % 3];
+    std::optional<DisplayList> last;
+    const int steps = GetParam() == 1 ? 600 : 240;
+    for (int step = 0; step < steps; ++step) {
+        if (step % (steps / 4) == 0) {
+            const QSize size = kSizes[(step / (steps / 4)) % 3];
             scene.inputs.width = size.width();
             scene.inputs.height = size.height();
-            image = QImage(size, QImage::Format_RGB32);
+            image = QImage(DeviceSize(size, scene.ratio), QImage::Format_RGB32);
             image.fill(Qt::magenta); // left over
+            last.reset();
         }
         RandomStep(scene, random);
-        const Frame whole = scene.Draw();
-        const QRegion changed = updater.Take(whole.calls, image.size());
-        if (step % 150 == 0) {
-            EXPECT_EQ(changed, QRegion(image.rect())) << "a new size is drawn whole";
-        }
-        updater.Draw(image, changed);
-        ASSERT_EQ(image, whole.pixels) << "step " << step << " angle " << scene.inputs.angle;
+        Frame whole = scene.Draw();
+        const QRegion changed = last
+            ? DeviceRegion(
+                DamageAtRatio(Damage(*last, whole.calls, scene.Size()), scene.ratio, scene.Size()),
+                scene.ratio)
+            : QRegion(image.rect());
+        DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite, &kept);
+        ASSERT_EQ(ImageDifference(image, whole.pixels), "")
+            << "step " << step << " angle " << scene.inputs.angle;
+        last = std::move(whole.calls);
     }
 }
 
 // A region the screen lost is drawn again as the frame has it, whatever it held, and nothing
 // beyond it changes.
-TEST(FrameUpdater, DrawsALostRegionAgain) {
+TEST_P(AtRatio, DrawsALostRegionAgain) {
     Scene scene;
+    scene.ratio = GetParam();
     scene.inputs = { 707, 524, 60, 60, 30, View::SecondLaw };
     const Frame whole = scene.Draw();
-    FrameUpdater updater(kWhite);
-    updater.Take(whole.calls, QSize(707, 524));
     QImage image = whole.pixels;
     const QRegion lost = QRegion(100, 80, 300, 200) + QRegion(350, 240, 200, 250);
     for (const QRect& r : lost)
@@ -141,10 +164,74 @@ TEST(FrameUpdater, DrawsALostRegionAgain) {
             for (int x = r.left(); x <= r.right(); ++x)
                 image.setPixel(x, y, 0xff00ff00);
     image.setPixel(0, 0, 0xffff00ff); // beyond the region: kept
-    updater.Draw(image, lost);
+    DrawFrameRegion(whole.calls, image, scene.ratio, lost, kWhite);
     EXPECT_EQ(image.pixel(0, 0), 0xffff00ffu);
     image.setPixel(0, 0, whole.pixels.pixel(0, 0));
-    EXPECT_EQ(image, whole.pixels);
+    EXPECT_EQ(ImageDifference(image, whole.pixels), "");
+}
+
+// Each call of the frame, drawn on its own, colours no pixel beyond its bounds; among them the
+// outline of a flat ellipse (eccentricity 98 in an area 81 to 100 pixels high, where the
+// orbit fits the height), which Qt's midpoint rule draws two pixels past its rectangle, and
+// past it by more the flatter it is (99 typed, not yet clamped).
+TEST_P(AtRatio, NoCallColoursBeyondItsBounds) {
+    const qreal ratio = GetParam();
+    const QColor untouched(1, 2, 3);
+    const QSize sizes[] = { QSize(707, 524), QSize(707, 81), QSize(200, 83), QSize(707, 85),
+        QSize(300, 90), QSize(707, 100) };
+    for (const QSize size : sizes) {
+        for (const auto [eccentricity, angle] :
+            { std::pair(98, 0), std::pair(98, 100), std::pair(99, 200), std::pair(99, 40) }) {
+            SectorState sectors;
+            const ManualCounter counter;
+            DisplayList frame;
+            DrawFrame(frame,
+                { size.width(), size.height(), eccentricity, eccentricity, angle, View::ThirdLaw },
+                sectors, counter);
+            for (const DrawCall& call : frame.Calls()) {
+                QImage image(DeviceSize(size, ratio), QImage::Format_RGB32);
+                image.fill(untouched);
+                if (ratio == 1) {
+                    ImageCanvas canvas(image);
+                    Redraw(call, canvas);
+                } else {
+                    ScaledCanvas canvas(image, ratio);
+                    Redraw(call, canvas);
+                }
+                const CallBounds bounds = Bounds(call).AtRatio(ratio);
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (x < bounds.left || x >= bounds.right || y < bounds.top
+                            || y >= bounds.bottom)
+                            ASSERT_EQ(image.pixelColor(x, y), untouched)
+                                << size.width() << "x" << size.height() << " angle " << angle
+                                << " call " << int(call.kind) << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, AtRatio, testing::Values(1.0, 1.25, 1.5, 2.0, 3.0), RatioName);
+
+// Tried as a new user would, in an area of 773 × 800 at eccentricity 25 in the second-law view:
+// from about 250° the growing second sector left two pixels behind until it was cleared at
+// 302°. Its closing edge, from the Sun back to its first point, is stepped from another start
+// once the edge before it turns, and at some slopes it moved by a pixel outside the damage.
+TEST(Damage, GrowingSectorsClosingEdgeThatMovesIsRedrawn) {
+    Scene scene;
+    scene.inputs = { 773, 800, 25, 60, 0, View::SecondLaw };
+    KeptRowWork kept;
+    QImage image(773, 800, QImage::Format_RGB32);
+    std::optional<DisplayList> last;
+    for (int tick = 0; tick <= 360; ++tick) {
+        scene.Tick();
+        Frame whole = scene.Draw();
+        const QRegion changed
+            = last ? Damage(*last, whole.calls, scene.Size()) : QRegion(image.rect());
+        DrawFrameRegion(whole.calls, image, 1, changed, kWhite, &kept);
+        ASSERT_EQ(ImageDifference(image, whole.pixels), "") << "angle " << scene.inputs.angle;
+        last = std::move(whole.calls);
+    }
 }
 
 struct ViewCase {

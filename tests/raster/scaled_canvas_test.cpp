@@ -2,9 +2,9 @@
 // screen's pixels, with the logical frame's geometry, whole-pixel lines and the logical hatch.
 #include "manual_counter.h"
 #include "raster/display_list.h"
-#include "raster/frame_updater.h"
 #include "raster/scaled_canvas.h"
 #include "render/frame.h"
+#include "whole_frame.h"
 
 #include <QImage>
 #include <cmath>
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Rgb kWhite { 255, 255, 255 };
 const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 128, 0), kYellow(255, 255, 0);
 
 // The frame at 707 × 524 logical pixels, drawn into an image at this device pixel ratio.
@@ -20,12 +19,7 @@ QImage Frame(qreal ratio, View view, int angle, SectorState& sectors) {
     const ManualCounter counter;
     DisplayList calls;
     DrawFrame(calls, { 707, 524, 60, 60, angle, view }, sectors, counter);
-    QImage image(QSize(std::ceil(707 * ratio), std::ceil(524 * ratio)), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    FrameUpdater updater(kWhite);
-    updater.Take(std::move(calls), QSize(707, 524));
-    updater.Draw(image, QRect(0, 0, 707, 524));
-    return image;
+    return DrawnWhole(calls, QSize(707, 524), ratio);
 }
 
 QImage Frame(qreal ratio, View view = View::FirstLaw, int angle = 60) {
@@ -74,7 +68,7 @@ TEST_P(ScaledFrame, KeepsTheLogicalGeometryToADevicePixel) {
 
 TEST_P(ScaledFrame, DrawsLinesAndOutlinesOneWholeWidthAllAlong) {
     const qreal ratio = GetParam();
-    const int width = ScaledCanvas::LineWidth(ratio);
+    const int width = ScaledLineWidth(ratio);
     const QImage device = Frame(ratio);
     // The vertical axis, crossed by rows away from everything else, and the orbit's outline,
     // crossed by the columns of its flat top and bottom.

@@ -7,6 +7,7 @@
 #include "platform/spin_edit.h"
 #include "raster/image_canvas.h"
 #include "ui/form.h"
+#include "whole_frame.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -41,17 +42,20 @@ protected:
         return image;
     }
 
-    // What the window's buffer shows of the drawing area.
+    // Device pixels of the window's buffer to a logical pixel.
+    qreal Ratio() const { return WindowBuffer().devicePixelRatio(); }
+    // What the window's buffer shows of the drawing area, at its own pixels.
     QImage Shown() const {
-        const QRect area(form->PaintBox1->mapTo(form.get(), QPoint()), form->PaintBox1->size());
-        return WindowBuffer().copy(area).convertToFormat(QImage::Format_RGB32);
+        const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint());
+        const QRect area(DeviceRegion(QRect(at, QSize(1, 1)), Ratio()).boundingRect().topLeft(),
+            DeviceSize(form->PaintBox1->size(), Ratio()));
+        QImage shown = WindowBuffer().copy(area).convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);
+        return shown;
     }
-    // The calls of the frame on screen drawn whole on a fresh image.
+    // The calls of the frame on screen drawn whole on a fresh image, at the buffer's pixels.
     QImage ShownFrameDrawnWhole() const {
-        QImage image(form->PaintBox1->FrameSize(), QImage::Format_RGB32);
-        ImageCanvas canvas(image, Rgb { 255, 255, 255 });
-        form->ShownFrame()->Replay(canvas);
-        return image;
+        return DrawnWhole(*form->ShownFrame(), form->PaintBox1->FrameSize(), Ratio());
     }
     // Marks the top-left pixel of the shown frame in the window's buffer, where only a new
     // frame overwrites it.

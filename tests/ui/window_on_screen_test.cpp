@@ -7,9 +7,9 @@
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
-#include "raster/frame_updater.h"
 #include "render/frame.h"
 #include "ui/form.h"
+#include "whole_frame.h"
 
 #include <QBackingStore>
 #include <QScreen>
@@ -53,10 +53,7 @@ TEST(WindowOnScreen, IsWholeOnTheScreenAndCentredWhereItFits) {
             { size.width(), size.height(), form.SpinEdit1->Value(), form.SpinEdit2->Value(),
                 form.SpinEdit3->Value(), View::FirstLaw },
             sectors, counter);
-        QImage expected(size, QImage::Format_RGB32);
-        FrameUpdater updater({ 255, 255, 255 });
-        updater.Take(std::move(calls), size);
-        updater.Draw(expected, QRect(QPoint(), size));
+        const QImage expected = DrawnWhole(calls, size);
         const QRect area(form.PaintBox1->mapTo(&form, QPoint()), size);
         EXPECT_EQ(buffer.copy(area).convertToFormat(QImage::Format_RGB32), expected);
     }
