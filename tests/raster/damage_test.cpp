@@ -180,7 +180,7 @@ TEST_P(AtRatio, NoCallColoursBeyondItsBounds) {
     const QSize sizes[] = { QSize(707, 524), QSize(707, 81), QSize(200, 83), QSize(707, 85),
         QSize(300, 90), QSize(707, 100) };
     for (const QSize size : sizes) {
-        for (const auto [eccentricity, angle] :
+        for (const auto& [eccentricity, angle] :
             { std::pair(98, 0), std::pair(98, 100), std::pair(99, 200), std::pair(99, 40) }) {
             SectorState sectors;
             const ManualCounter counter;
@@ -199,13 +199,16 @@ TEST_P(AtRatio, NoCallColoursBeyondItsBounds) {
                     Redraw(call, canvas);
                 }
                 const CallBounds bounds = Bounds(call).AtRatio(ratio);
-                for (int y = 0; y < image.height(); ++y)
-                    for (int x = 0; x < image.width(); ++x)
-                        if (x < bounds.left || x >= bounds.right || y < bounds.top
-                            || y >= bounds.bottom)
-                            ASSERT_EQ(image.pixelColor(x, y), untouched)
-                                << size.width() << "x" << size.height() << " angle " << angle
-                                << " call " << int(call.kind) << " at " << x << "," << y;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        if (x >= bounds.left && x < bounds.right && y >= bounds.top
+                            && y < bounds.bottom)
+                            continue;
+                        ASSERT_EQ(image.pixelColor(x, y), untouched)
+                            << size.width() << "x" << size.height() << " angle " << angle
+                            << " call " << int(call.kind) << " at " << x << "," << y;
+                    }
+                }
             }
         }
     }
