@@ -2,8 +2,9 @@
 // the process's CPU share, and, in the second-law view, the two sectors of every revolution
 // (point counts and areas). With --bare it measures a presenter that only makes, clears and
 // shows an image every 10 ms in a window of the program's size; with --limit a program that
-// keeps its picture and every 10 ms moves a 24 × 24 dot along an ellipse, repaints only where
-// the dot was and is, and sets a line edit's text to the angle: what a tick needs at least.
+// keeps its picture (at the screen's own pixels) and every 10 ms moves a 24 × 24 dot along an
+// ellipse, repaints only where the dot was and is, and sets a line edit's text to the angle:
+// what a tick needs at least.
 //
 //   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--bare | --limit]
 #include "blank_presenter.h"
@@ -144,14 +145,19 @@ public:
     }
 
 protected:
+    // At the screen's own pixels, as kepler draws its frame.
     void resizeEvent(QResizeEvent*) override {
-        picture_ = QImage(size(), QImage::Format_RGB32);
+        const qreal ratio = devicePixelRatioF();
+        picture_ = QImage(QSizeF(size() * ratio).toSize(), QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::white);
     }
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         for (const QRect& r : event->region())
-            painter.drawImage(r.topLeft(), picture_, r);
+            painter.drawImage(QRectF(r), picture_,
+                QRectF(QPointF(r.topLeft()) * picture_.devicePixelRatio(),
+                    QSizeF(r.size()) * picture_.devicePixelRatio()));
         painter.setPen(Qt::black);
         painter.setBrush(Qt::red);
         painter.drawEllipse(dot_);

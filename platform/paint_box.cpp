@@ -31,7 +31,8 @@ QRegion TPaintBox::Keep(Frame frame) {
     const qreal ratio = devicePixelRatioF();
     QRegion changed;
     if (shown_ && frame.size == shown_->size && ratio == shownRatio_)
-        changed = DamageAtRatio(Damage(shown_->calls, frame.calls, frame.size), ratio, frame.size);
+        changed = LogicalCover(
+            Damage(shown_->calls, frame.calls, frame.size, ratio), ratio, frame.size);
     else // all of the new frame, and whatever of the last one it leaves
         changed = QRegion(rect()) + QRect(QPoint(), frame.size);
     if (!shown_ || frame.size != shown_->size || ratio != shownRatio_)

@@ -2,6 +2,7 @@
 
 #include "raster/call_bounds.h"
 #include "raster/damage_tiles.h"
+#include "raster/device_pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,38 +13,73 @@ namespace {
 
 // The longest side, in pixels, of the rectangles that cover a thin shape.
 constexpr double kPiece = 16;
-constexpr double kSlack = kLineSlack;
 
 struct Point {
     double x, y;
 };
 
-// Adds the pixels from (left, top) to (right, bottom), both included, that lie in the image.
-void AddPixels(
-    DamageTiles& region, double left, double top, double right, double bottom, QSize size) {
+// Gathers the pixels that calls cover, at the pixels of the image the frame is drawn into: at
+// one pixel per pixel a call's points name pixels, and a one-pixel line lies on them or beside
+// them; on a scaled screen they are the centres of the frame's pixels there, and the pixels a
+// line colours lie as far from it as the line reaches there (ScaledReach).
+class Covering {
+public:
+    Covering(QSize size, qreal ratio)
+        : ratio_(ratio)
+        , slack_(ratio == 1 ? kLineSlack : ScaledReach(ratio))
+        , size_(DeviceSize(size, ratio))
+        , tiles_(size_) { }
+
+    void AddCall(const DrawCall& call);
+    // The new strips of a sector that grew from `shorterSize` points to `longer`.
+    void AddExtension(const DrawCall& longer, std::size_t shorterSize);
+    QRegion Region() const { return tiles_.Region(); }
+
+private:
+    Point At(TPoint p) const {
+        if (ratio_ == 1)
+            return { double(p.x), double(p.y) };
+        return { (p.x + 0.5) * ratio_, (p.y + 0.5) * ratio_ };
+    }
+    void AddPixels(double left, double top, double right, double bottom);
+    void AddBox(const CallBounds& box);
+    std::optional<std::pair<Point, Point>> Clipped(Point a, Point b) const;
+    void AddSegment(Point from, Point to);
+    void AddTriangle(Point a, Point b, Point c);
+    void AddPolygon(const std::vector<TPoint>& points);
+
+    qreal ratio_;
+    double slack_;
+    QSize size_; // of the image
+    DamageTiles tiles_;
+};
+
+// Adds the pixels from (left, top) to (right, bottom), both included, with the slack, that lie
+// in the image.
+void Covering::AddPixels(double left, double top, double right, double bottom) {
     const auto clamp = [](double v, int high) { return std::clamp(v, -1.0, double(high)); };
-    const int l = std::max(0, int(std::floor(clamp(left - kSlack, size.width()))));
-    const int t = std::max(0, int(std::floor(clamp(top - kSlack, size.height()))));
-    const int r = std::min(size.width() - 1, int(std::ceil(clamp(right + kSlack, size.width()))));
+    const int l = std::max(0, int(std::floor(clamp(left - slack_, size_.width()))));
+    const int t = std::max(0, int(std::floor(clamp(top - slack_, size_.height()))));
+    const int r = std::min(size_.width() - 1, int(std::ceil(clamp(right + slack_, size_.width()))));
     const int b
-        = std::min(size.height() - 1, int(std::ceil(clamp(bottom + kSlack, size.height()))));
+        = std::min(size_.height() - 1, int(std::ceil(clamp(bottom + slack_, size_.height()))));
     if (l <= r && t <= b)
-        region.Add(l, t, r, b);
+        tiles_.Add(l, t, r, b);
 }
 
-// Adds the call's box, which holds its slack.
-void AddBox(DamageTiles& region, const CallBounds& box, QSize size) {
+// Adds the box, which holds its slack.
+void Covering::AddBox(const CallBounds& box) {
     const auto clamp = [](std::int64_t v, int high) {
         return static_cast<int>(std::clamp<std::int64_t>(v, 0, high));
     };
-    const int l = clamp(box.left, size.width()), r = clamp(box.right, size.width());
-    const int t = clamp(box.top, size.height()), b = clamp(box.bottom, size.height());
+    const int l = clamp(box.left, size_.width()), r = clamp(box.right, size_.width());
+    const int t = clamp(box.top, size_.height()), b = clamp(box.bottom, size_.height());
     if (l < r && t < b)
-        region.Add(l, t, r - 1, b - 1);
+        tiles_.Add(l, t, r - 1, b - 1);
 }
 
 // The part of the segment within the image (with slack), if any (Liang and Barsky's clipping).
-std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, QSize size) {
+std::optional<std::pair<Point, Point>> Covering::Clipped(Point a, Point b) const {
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const auto keep = [&](double p, double q) {
@@ -56,8 +92,8 @@ std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, QSize size) {
             t1 = std::min(t1, t);
         return t0 <= t1;
     };
-    const double low = -2 * kSlack, right = size.width() + 2 * kSlack,
-                 bottom = size.height() + 2 * kSlack;
+    const double low = -2 * slack_, right = size_.width() + 2 * slack_,
+                 bottom = size_.height() + 2 * slack_;
     if (!keep(-dx, a.x - low) || !keep(dx, right - a.x) || !keep(-dy, a.y - low)
         || !keep(dy, bottom - a.y))
         return std::nullopt;
@@ -65,8 +101,8 @@ std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, QSize size) {
         Point { a.x + t1 * dx, a.y + t1 * dy } };
 }
 
-void AddSegment(DamageTiles& region, Point from, Point to, QSize size) {
-    const auto part = Clipped(from, to, size);
+void Covering::AddSegment(Point from, Point to) {
+    const auto part = Clipped(from, to);
     if (!part)
         return;
     const auto [a, b] = *part;
@@ -76,16 +112,16 @@ void AddSegment(DamageTiles& region, Point from, Point to, QSize size) {
     for (int i = 1; i <= pieces; ++i) {
         const double t = double(i) / pieces;
         const Point end { a.x + t * (b.x - a.x), a.y + t * (b.y - a.y) };
-        AddPixels(region, std::min(start.x, end.x), std::min(start.y, end.y),
-            std::max(start.x, end.x), std::max(start.y, end.y), size);
+        AddPixels(std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x),
+            std::max(start.y, end.y));
         start = end;
     }
 }
 
 // The triangle, outline and inside, in bands of rows, each as wide as the triangle is there.
-void AddTriangle(DamageTiles& region, Point a, Point b, Point c, QSize size) {
+void Covering::AddTriangle(Point a, Point b, Point c) {
     const double top = std::max(0.0, std::floor(std::min({ a.y, b.y, c.y })));
-    const double bottom = std::min(double(size.height()), std::ceil(std::max({ a.y, b.y, c.y })));
+    const double bottom = std::min(double(size_.height()), std::ceil(std::max({ a.y, b.y, c.y })));
     const Point edges[3][2] = { { a, b }, { b, c }, { c, a } };
     for (double y0 = top; y0 <= bottom; y0 += kPiece) {
         const double y1 = std::min(bottom, y0 + kPiece);
@@ -113,26 +149,53 @@ void AddTriangle(DamageTiles& region, Point a, Point b, Point c, QSize size) {
             }
         }
         if (left <= right)
-            AddPixels(region, left, y0, right, y1, size);
+            AddPixels(left, y0, right, y1);
     }
 }
 
-Point At(TPoint p) {
-    return { double(p.x), double(p.y) };
-}
-
-void AddPolygon(DamageTiles& region, const std::vector<TPoint>& points, QSize size) {
+void Covering::AddPolygon(const std::vector<TPoint>& points) {
     if (points.size() == 1) {
-        AddPixels(region, points[0].x, points[0].y, points[0].x, points[0].y, size);
+        const Point p = At(points[0]);
+        AddPixels(p.x, p.y, p.x, p.y);
         return;
     }
     if (points.size() == 2) {
-        AddSegment(region, At(points[0]), At(points[1]), size);
+        AddSegment(At(points[0]), At(points[1]));
         return;
     }
     // The fan of triangles from the first vertex covers the polygon and each of its edges.
     for (std::size_t i = 1; i + 1 < points.size(); ++i)
-        AddTriangle(region, At(points[0]), At(points[i]), At(points[i + 1]), size);
+        AddTriangle(At(points[0]), At(points[i]), At(points[i + 1]));
+}
+
+void Covering::AddCall(const DrawCall& call) {
+    const auto& p = call.points;
+    switch (call.kind) {
+    case DrawCall::Kind::Line:
+        AddSegment(At(p[0]), At(p[1]));
+        break;
+    case DrawCall::Kind::Polygon:
+        AddPolygon(p);
+        break;
+    case DrawCall::Kind::Ellipse:
+    case DrawCall::Kind::Text:
+        AddBox(Bounds(call).AtRatio(ratio_));
+        break;
+    }
+}
+
+// By the alternate rule, the longer polygon is the shorter one with the triangles from its
+// last vertex over each new edge added or taken away, so only those triangles change; and the
+// closing edge, from the last vertex back to the first, which a one-pixel outline steps as it
+// follows the edge before it: where that edge turns, the closing edge can move by a pixel.
+void Covering::AddExtension(const DrawCall& longer, std::size_t shorterSize) {
+    const auto& p = longer.points;
+    const Point last = At(p.back());
+    for (std::size_t k = shorterSize - 1; k < p.size() - 1; ++k)
+        AddTriangle(last, At(p[k - 1]), At(p[k]));
+    // Wider outlines are stroked edge by edge, joined at their corners, which the triangles hold.
+    if (ScaledLineWidth(ratio_) == 1)
+        AddSegment(last, At(p.front()));
 }
 
 // A sector that has taken more points: the same polygon with new vertices before its last.
@@ -145,55 +208,22 @@ bool Extends(const DrawCall& longer, const DrawCall& shorter) {
         && l.back() == s.back() && std::equal(s.begin(), s.end() - 1, l.begin());
 }
 
-// By the alternate rule, the longer polygon is the shorter one with the triangles from its
-// last vertex over each new edge added or taken away, so only those triangles change; and the
-// closing edge, from the last vertex back to the first, which the outline steps as it follows
-// the edge before it: where that edge turns, the closing edge can move by a pixel.
-void AddExtension(
-    DamageTiles& region, const DrawCall& longer, std::size_t shorterSize, QSize size) {
-    const auto& p = longer.points;
-    const Point last = At(p.back());
-    for (std::size_t k = shorterSize - 1; k < p.size() - 1; ++k)
-        AddTriangle(region, last, At(p[k - 1]), At(p[k]), size);
-    AddSegment(region, last, At(p.front()), size);
-}
-
 bool Matches(const DrawCall& a, const DrawCall& b) {
     return a == b || Extends(a, b) || Extends(b, a);
 }
 
 } // namespace
 
-namespace {
-
-void AddCover(DamageTiles& region, const DrawCall& call, QSize size) {
-    const auto& p = call.points;
-    switch (call.kind) {
-    case DrawCall::Kind::Line:
-        AddSegment(region, At(p[0]), At(p[1]), size);
-        break;
-    case DrawCall::Kind::Polygon:
-        AddPolygon(region, p, size);
-        break;
-    case DrawCall::Kind::Ellipse:
-    case DrawCall::Kind::Text:
-        AddBox(region, Bounds(call), size);
-        break;
-    }
-}
-
-} // namespace
-
 QRegion Cover(const DrawCall& call, QSize size) {
-    DamageTiles tiles(size);
-    AddCover(tiles, call, size);
-    return tiles.Region();
+    Covering covering(size, 1);
+    covering.AddCall(call);
+    return covering.Region();
 }
 
 // The calls both lists make in the same order (their longest common sequence, a sector that
 // grew counting as the same call) draw the same pixels in both frames, but for a grown
 // sector's new strip; every other call's pixels are damage.
-QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
+QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qreal ratio) {
     const auto& a = before.Calls();
     const auto& b = now.Calls();
     const std::size_t n = a.size(), m = b.size();
@@ -205,7 +235,7 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
             at(i, j)
                 = Matches(a[i], b[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
 
-    DamageTiles damage(size);
+    Covering damage(size, ratio);
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
         if (i < n && j < m && Matches(a[i], b[j]) && at(i, j) == at(i + 1, j + 1) + 1) {
@@ -215,24 +245,46 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size) {
                       return x.points.size() < y.points.size();
                   });
             if (shorter.points.size() < longer.points.size())
-                AddExtension(damage, longer, shorter.points.size(), size);
+                damage.AddExtension(longer, shorter.points.size());
             ++i;
             ++j;
         } else if (j < m && (i == n || at(i, j + 1) >= at(i + 1, j))) {
-            AddCover(damage, b[j++], size);
+            damage.AddCall(b[j++]);
         } else {
-            AddCover(damage, a[i++], size);
+            damage.AddCall(a[i++]);
         }
     }
     return damage.Region();
 }
 
-QRegion DamageAtRatio(const QRegion& damage, qreal ratio, QSize size) {
+// The device region's rectangles come in bands of one top; each maps to a band of rows, and
+// the bands of neighbouring ones overlap, so the region is united a band at a time.
+QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size) {
     if (ratio == 1)
-        return damage;
-    const int grow = static_cast<int>(std::ceil(ScaledReach(ratio) / ratio)) + 1;
-    QRegion grown;
-    for (const QRect& r : damage)
-        grown += r.adjusted(-grow, -grow, grow, grow);
-    return grown & QRect(QPoint(), size);
+        return device;
+    QRegion logical;
+    std::vector<QRect> band;
+    const auto unite = [&] {
+        QRegion rows;
+        rows.setRects(band.data(), static_cast<int>(band.size()));
+        logical += rows;
+        band.clear();
+    };
+    for (const QRect& r : device) {
+        if (!band.empty() && r.top() != band.back().top())
+            unite(); // the band above ends
+        // A pixel more on each side for the rounding of the paint's region to device pixels.
+        const int left = int(std::floor(r.left() / ratio)) - 1;
+        const int top = int(std::floor(r.top() / ratio)) - 1;
+        const int right = int(std::ceil((r.left() + r.width()) / ratio)) + 1;
+        const int bottom = int(std::ceil((r.top() + r.height()) / ratio)) + 1;
+        const QRect rows(left, top, right - left, bottom - top);
+        if (!band.empty() && rows.left() <= band.back().right() + 1)
+            band.back() = band.back().united(rows);
+        else
+            band.push_back(rows);
+    }
+    if (!band.empty())
+        unite();
+    return logical & QRect(QPoint(), size);
 }

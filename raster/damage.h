@@ -13,11 +13,13 @@
 // Every pixel of an image of `size` that the call may colour.
 QRegion Cover(const DrawCall& call, QSize size);
 
-// The pixels of an image of `size` that may differ between the frames the two lists draw.
-QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size);
+// The pixels that may differ between the frames of `size` the two lists draw: at one pixel per
+// pixel, those of the frame; on a screen of `ratio` device pixels to a pixel, those of the
+// image it is drawn into there (frame_drawing.h), which is where the damage is found too, so
+// that a thin line's strip stays as thin as it is there.
+QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qreal ratio = 1);
 
-// The logical region to paint anew on a screen of `ratio` device pixels to a pixel so that every
-// device pixel that can differ within the damage is painted, with the lines' reach there
-// (ScaledReach) and a pixel for the rounding of the paint's region to the device's pixels;
-// within the frame's `size`.
-QRegion DamageAtRatio(const QRegion& damage, qreal ratio, QSize size);
+// The frame's pixels (within its `size`) that cover the device pixels of the region on a screen
+// of `ratio` device pixels to a pixel, however a paint's region is rounded to them: what to
+// paint anew to show them.
+QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size);

@@ -15,7 +15,7 @@ public:
 
     // The pixels from (left, top) to (right, bottom), both included, all within the image.
     void Add(int left, int top, int right, int bottom);
-    // The tiles marked, clipped to the image.
+    // The tiles marked, within the image.
     QRegion Region() const;
 
 private:

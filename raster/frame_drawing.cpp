@@ -11,7 +11,7 @@ void DrawFrameRegion(const DisplayList& frame, QImage& pixels, qreal ratio, cons
         frame.Replay(canvas, region);
         return;
     }
-    ScaledCanvas canvas(pixels, ratio);
+    ScaledCanvas canvas(pixels, ratio, std::nullopt, kept);
     canvas.ClipTo(region, background);
     frame.Replay(canvas, region, ratio);
 }

@@ -30,6 +30,20 @@ public:
         return *found;
     }
 
+    const QStaticText& Scaled(std::string_view text, qreal ratio) {
+        const std::pair key(ToQString(text), ratio);
+        auto found = scaled_.find(key);
+        if (found == scaled_.end()) {
+            if (scaled_.size() >= kMaxTexts)
+                scaled_.clear();
+            QStaticText layout(key.first);
+            layout.setTextFormat(Qt::PlainText);
+            layout.prepare(QTransform::fromScale(ratio, ratio), Font());
+            found = scaled_.insert(key, layout);
+        }
+        return *found;
+    }
+
     // Made once: making a font parses its family list.
     const QFont& Font() {
         if (!font_) {
@@ -43,6 +57,7 @@ public:
     // application object.
     void Release() {
         texts_.clear();
+        scaled_.clear();
         font_.reset();
     }
 
@@ -65,6 +80,7 @@ private:
     }
 
     QHash<QString, Measured> texts_;
+    QHash<std::pair<QString, qreal>, QStaticText> scaled_;
     std::optional<QFont> font_;
 };
 
@@ -86,6 +102,10 @@ const QFont& Font() {
 
 const QStaticText& Layout(std::string_view text) {
     return Cache().Find(text).layout;
+}
+
+const QStaticText& Layout(std::string_view text, qreal ratio) {
+    return Cache().Scaled(text, ratio);
 }
 
 int Width(std::string_view text) {

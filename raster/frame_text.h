@@ -15,6 +15,9 @@ namespace frame_text {
 // inch. Where Verdana is missing, the font system picks its substitute.
 const QFont& Font();
 const QStaticText& Layout(std::string_view text);
+// The text laid out for a painter that scales the frame by `ratio` to a screen's own pixels,
+// where it is set at the screen's resolution.
+const QStaticText& Layout(std::string_view text, qreal ratio);
 // Advance width in pixels.
 int Width(std::string_view text);
 // Every pixel the text may colour when its top-left corner is at (0, 0).

@@ -12,27 +12,52 @@
 // The row work of the last few shapes drawn, laid out once and kept while frames keep drawing
 // them: a frame draws the same orbit tick after tick, and for most of a revolution the same
 // sectors. Owned by whoever draws frame after frame (the drawing area), and handed to its
-// canvases; a canvas without one lays out every shape anew.
+// canvases; a canvas without one lays out every shape anew, or draws it another way.
 class KeptRowWork {
 public:
-    enum class Shape { EllipseOutline, Hatch, Outline };
+    enum class Shape {
+        EllipseOutline,
+        Hatch,
+        Outline,
+        // At a scaled screen's pixels: as the painter draws them (painted_layout.h), and as
+        // the raster engine steps them (scan_converter.h).
+        PaintedEllipseFill,
+        PaintedEllipseOutline,
+        PolygonFill,
+        PolygonOutline,
+    };
     using Rows = std::shared_ptr<const RowRanges>;
+    // A shape of its kind, with its points, its colour (of the brush where it is a fill, with
+    // its style), in an image of its size, at `ratio` of its pixels to a pixel of the frame.
+    struct Key {
+        Shape shape;
+        std::vector<TPoint> points;
+        QRgb colour;
+        int style = 0;
+        QSize image;
+        qreal ratio = 1;
 
-    // The rows of the shape (its kind, its points, its colour, in an image of its size): kept
-    // ones, or laid out now and kept. The one drawn longest ago makes room, so that a recording
-    // sector's new shapes each tick never push out the orbit drawn every tick.
-    Rows Find(Shape shape, std::span<const TPoint> points, QRgb colour, QSize image,
-        const std::function<RowRanges()>& layOut);
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    // The rows of the shape: kept ones, or laid out now and kept. The one drawn longest ago
+    // makes room, so that a recording sector's new shapes each tick never push out the orbit
+    // drawn every tick.
+    Rows Find(const Key& key, const std::function<RowRanges()>& layOut);
+    // The same for a shape whose layout costs as much as drawing it a few times: it is laid out
+    // only when it is drawn again, so that a sector that grows every tick is never laid out for
+    // nothing. Null where it is not kept yet; the caller draws it another way.
+    Rows FindDrawnAgain(const Key& key, const std::function<RowRanges()>& layOut);
 
 private:
     static constexpr std::size_t kKept = 8;
 
     struct Entry {
-        Shape shape;
-        std::vector<TPoint> points;
-        QRgb colour;
-        QSize image;
+        Key key;
         Rows rows;
     };
+    Rows Keep(const Key& key, const std::function<RowRanges()>& layOut);
+
     std::vector<Entry> entries_; // the one drawn last at the end
+    std::vector<Key> drawnOnce_; // shapes asked for once, not laid out: the last asked at the end
 };

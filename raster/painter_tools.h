@@ -30,6 +30,11 @@ public:
 
     void UsePen(Rgb colour);
     void UseBrush(BrushStyle style, Rgb colour);
+    // The painter's pen and brush were set elsewhere.
+    void Forget() {
+        pen_.reset();
+        brush_.reset();
+    }
 
 private:
     QPainter& painter_;

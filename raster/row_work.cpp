@@ -57,7 +57,8 @@ void RowWork::EllipseOutline(int left, int top, int width, int height, QRgb colo
 void RowWork::AddShape(KeptRowWork::Shape shape, std::span<const TPoint> points, QRgb colour,
     const std::function<RowRanges()>& layOut) {
     if (kept_ != nullptr)
-        pieces_.emplace_back(kept_->Find(shape, points, colour, size_, layOut));
+        pieces_.emplace_back(
+            kept_->Find({ shape, { points.begin(), points.end() }, colour, 0, size_, 1 }, layOut));
     else
         pieces_.emplace_back(std::make_shared<const RowRanges>(layOut()));
 }

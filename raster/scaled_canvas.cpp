@@ -3,16 +3,21 @@
 #include "raster/call_bounds.h"
 #include "raster/device_pixels.h"
 #include "raster/frame_text.h"
+#include "raster/painted_layout.h"
+#include "raster/scan_converter.h"
+#include "raster/stroked_outline.h"
+#include "raster/wide_line.h"
 
-#include <QFontMetricsF>
 #include <QPolygonF>
-#include <vector>
+#include <algorithm>
 
-ScaledCanvas::ScaledCanvas(QImage& image, qreal ratio, std::optional<Rgb> background)
+ScaledCanvas::ScaledCanvas(
+    QImage& image, qreal ratio, std::optional<Rgb> background, KeptRowWork* kept)
     : image_(image)
     , painter_(&image)
     , ratio_(ratio)
     , world_(QTransform::fromScale(ratio, ratio))
+    , kept_(kept)
     , tools_(painter_, ScaledLineWidth(ratio), ratio)
     , clip_(image.rect()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -31,67 +36,238 @@ void ScaledCanvas::ClipTo(const QRegion& clip, Rgb background) {
     painter_.setWorldTransform(world_);
 }
 
-void ScaledCanvas::Fill(Rgb background) {
-    for (const QRect& r : clip_.All())
-        painter_.fillRect(r, ToQColor(background));
-}
-
-// Positions are pixel centres of the logical frame, where its one-pixel lines run.
-//
-// The raster engine cuts a line wider than a pixel at the bounding box of the painter's clip
-// before it steps along it, which moves the line's pixels by one here and there: so the clip
-// each part of the line is drawn in spans the whole image, by its two corner pixels, whose
-// colours are put back afterwards.
-void ScaledCanvas::Line(TPoint from, TPoint to) {
-    tools_.UsePen(state_.pen);
-    const QLineF line(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
-    const TPoint ends[] = { from, to };
-    const CallBounds bounds = PointsBounds(ends, kLineSlack).AtRatio(ratio_);
+// The raster engine steps a shape's edges only along the rows of its clip's bounding box, from
+// where they enter it: so a shape clipped to a few rectangles costs what their rows take. But
+// it also cuts the edges at the box's left and right sides, which can move a pixel next to
+// them; so the clip spans the image's whole width, by a pixel at each end of its first row,
+// whose colours are put back afterwards. (A wide line it would cut at every side; Line() steps
+// those itself.) A shape is drawn once for each row of the clip's rectangles it reaches: the
+// engine hands a shape's pixels to a pool of threads once they make a hundred runs, which
+// costs more in waking the threads than it saves at these sizes.
+void ScaledCanvas::Paint(const CallBounds& logical, const std::function<void()>& draw) {
     if (!clip_.Clipped()) {
-        painter_.drawLine(line);
+        draw();
         return;
     }
-    const QPoint corners[] = { image_.rect().topLeft(), image_.rect().bottomRight() };
-    for (const QRect& part : clip_.Reached(bounds)) {
-        const QRgb kept[] = { image_.pixel(corners[0]), image_.pixel(corners[1]) };
+    const std::vector<QRect>& reached = clip_.Reached(logical.AtRatio(ratio_));
+    // In the order a region keeps them, the rectangles make a region as they are, a band of
+    // rows after another.
+    for (std::size_t first = 0; first < reached.size();) {
+        std::size_t last = first + 1;
+        while (last < reached.size() && reached[last].top() == reached[first].top())
+            ++last;
+        QRegion band;
+        band.setRects(&reached[first], static_cast<int>(last - first));
+        const QPoint ends[]
+            = { QPoint(0, reached[first].top()), QPoint(image_.width() - 1, reached[first].top()) };
+        const QRgb kept[] = { image_.pixel(ends[0]), image_.pixel(ends[1]) };
         painter_.setWorldTransform(QTransform());
-        painter_.setClipRegion(
-            QRegion(part) + QRect(corners[0], QSize(1, 1)) + QRect(corners[1], QSize(1, 1)));
+        painter_.setClipRegion(band + QRect(ends[0], QSize(1, 1)) + QRect(ends[1], QSize(1, 1)));
         painter_.setWorldTransform(world_);
-        painter_.drawLine(line);
+        draw();
         for (int i = 0; i < 2; ++i)
-            if (!part.contains(corners[i]))
-                image_.setPixel(corners[i], kept[i]);
+            if (!band.contains(ends[i]))
+                image_.setPixel(ends[i], kept[i]);
+        first = last;
     }
+}
+
+void ScaledCanvas::Fill(Rgb background) {
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
+    for (const QRect& r : clip_.All())
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            FillPixels(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + r.left(), r.width(),
+                ToQRgb(background));
+}
+
+// Positions are pixel centres of the logical frame, where its one-pixel lines run. A line
+// wider than a device pixel is stepped here as the raster engine steps it, since the engine
+// would cut it at its clip (wide_line.h); a one-pixel line's pixels do not depend on the clip.
+void ScaledCanvas::Line(TPoint from, TPoint to) {
+    const QLineF line(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    const int width = ScaledLineWidth(ratio_);
+    if (width == 1) {
+        tools_.UsePen(state_.pen);
+        const TPoint ends[] = { from, to };
+        Paint(PointsBounds(ends, kLineSlack), [&] { painter_.drawLine(line); });
+        return;
+    }
+    ApplySpans(WideLineSpans(world_.map(line), width, image_.size()), ToQRgb(state_.pen));
 }
 
 void ScaledCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    tools_.UsePen(state_.pen);
-    tools_.UseBrush(state_.brushStyle, state_.brush);
-    Paint(EllipseBounds(x1, y1, x2, y2), ClipRects::Clipping::EachRectangle, [&] {
-        painter_.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, double(x2) - x1 - 1, double(y2) - y1 - 1));
-    });
+    const TPoint corners[] = { { x1, y1 }, { x2, y2 } };
+    const QRectF rect(x1 + 0.5, y1 + 0.5, double(x2) - x1 - 1, double(y2) - y1 - 1);
+    const CallBounds bounds = EllipseBounds(x1, y1, x2, y2);
+    const auto draw = [&](QPainter& painter) { painter.drawEllipse(rect); };
+    if (!DrawKept(
+            { KeptRowWork::Shape::PaintedEllipseFill, KeptRowWork::Shape::PaintedEllipseOutline },
+            corners, bounds, draw))
+        PaintShape(bounds, draw);
 }
 
+void ScaledCanvas::PaintShape(
+    const CallBounds& bounds, const std::function<void(QPainter&)>& draw) {
+    tools_.UsePen(state_.pen);
+    tools_.UseBrush(state_.brushStyle, state_.brush);
+    Paint(bounds, [&] { draw(painter_); });
+}
+
+// A polygon (a sector) is stepped as the raster engine steps it (scan_converter.h): its fill,
+// and its outline, stroked once into a path as the engine strokes it, on the clip's rows only.
+// One drawn the frame before too (a complete sector) is laid out whole and kept. A one-pixel
+// outline is the painter's, and so is a polygon beyond the engine's coordinates.
 void ScaledCanvas::Polygon(std::span<const TPoint> points) {
     if (points.empty())
         return;
-    tools_.UsePen(state_.pen);
-    tools_.UseBrush(state_.brushStyle, state_.brush);
     QPolygonF corners;
     corners.reserve(static_cast<qsizetype>(points.size()));
     for (const TPoint p : points)
         corners << QPointF(p.x + 0.5, p.y + 0.5);
-    Paint(PointsBounds(points, kLineSlack), ClipRects::Clipping::EachRectangle,
-        [&] { painter_.drawPolygon(corners, Qt::OddEvenFill); });
+    const CallBounds bounds = PointsBounds(points, kLineSlack);
+    const QPolygonF device = world_.map(corners);
+    const int width = ScaledLineWidth(ratio_);
+    const BrushStyle style = state_.brushStyle;
+    const Rgb brush = state_.brush, pen = state_.pen;
+
+    const QPolygonF contour[] = { device };
+    const auto fill = [&](int top, int bottom) -> std::optional<std::vector<Span>> {
+        if (style == BrushStyle::Clear)
+            return std::vector<Span>();
+        auto inside = ScanConvert(contour, Qt::OddEvenFill, image_.size(), top, bottom);
+        if (!inside || style == BrushStyle::Solid)
+            return inside;
+        // On the hatch's lines: each `side` pixels along a row, a line `width` pixels wide.
+        const int side = std::max(8, static_cast<int>(std::lround(8 * ratio_)));
+        std::vector<Span> hatch;
+        for (const Span& span : *inside) {
+            const int phase = ((span.from + span.y + 1) % side + side) % side;
+            for (int start = span.from - phase; start < span.to; start += side) {
+                const int from = std::max(start, span.from), to = std::min(start + width, span.to);
+                if (from < to)
+                    hatch.push_back({ span.y, from, to });
+            }
+        }
+        return hatch;
+    };
+    std::optional<QList<QPolygonF>> stroke; // made once, where it is needed
+    const auto outline = [&](int top, int bottom) {
+        if (!stroke)
+            stroke = StrokedOutline(device, width).toSubpathPolygons();
+        return ScanConvert(*stroke, Qt::WindingFill, image_.size(), top, bottom);
+    };
+    // The outline reaches a pen's width past the corners, and a miter twice that.
+    if (width == 1 || !WithinScanRange(device, 2 * width)) {
+        PaintShape(
+            bounds, [&](QPainter& painter) { painter.drawPolygon(corners, Qt::OddEvenFill); });
+        return;
+    }
+
+    const std::vector<TPoint> key(points.begin(), points.end());
+    const auto whole = [&](const auto& spans, Rgb colour) {
+        return
+            [&spans, colour, this] { return Bucket(*spans(0, image_.height()), ToQRgb(colour)); };
+    };
+    KeptRowWork::Rows keptFill, keptOutline;
+    if (kept_ != nullptr) {
+        keptFill = kept_->FindDrawnAgain({ KeptRowWork::Shape::PolygonFill, key, ToQRgb(brush),
+                                             int(style), image_.size(), ratio_ },
+            whole(fill, brush));
+        keptOutline = kept_->FindDrawnAgain(
+            { KeptRowWork::Shape::PolygonOutline, key, ToQRgb(pen), 0, image_.size(), ratio_ },
+            whole(outline, pen));
+    }
+    if (keptFill && keptOutline) {
+        ApplyKept({ keptFill, keptOutline });
+        return;
+    }
+    const CallBounds reach = bounds.AtRatio(ratio_);
+    int top = image_.height(), bottom = 0;
+    for (const QRect& r : clip_.Reached(reach)) {
+        top = std::min(top, r.top());
+        bottom = std::max(bottom, r.top() + r.height());
+    }
+    if (top >= bottom)
+        return;
+    ApplySpans(*fill(top, bottom), ToQRgb(brush));
+    ApplySpans(*outline(top, bottom), ToQRgb(pen));
+}
+
+void ScaledCanvas::ApplySpans(const std::vector<Span>& spans, QRgb colour) {
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
+    const auto byRow = [](const Span& span, int y) { return span.y < y; };
+    for (const QRect& r : clip_.All()) {
+        const int right = r.left() + r.width(), bottom = r.top() + r.height();
+        for (auto span = std::lower_bound(spans.begin(), spans.end(), r.top(), byRow);
+             span != spans.end() && span->y < bottom; ++span) {
+            const int left = std::max(span->from, r.left()), end = std::min(span->to, right);
+            if (left < end)
+                FillPixels(reinterpret_cast<QRgb*>(bits + span->y * bytesPerLine) + left,
+                    end - left, colour);
+        }
+    }
+}
+
+void ScaledCanvas::ApplyKept(std::initializer_list<KeptRowWork::Rows> kept) {
+    for (const QRect& r : clip_.All())
+        for (const KeptRowWork::Rows& rows : kept)
+            if (rows)
+                ApplyRowRanges(*rows, image_.bits(), image_.bytesPerLine(), r.left(), r.top(),
+                    r.left() + r.width(), r.top() + r.height());
+}
+
+// A shape kept from the frames before is its kept fill and outline, done as row work. Where it
+// is not kept, but was drawn the frame before too (an orbit, the Sun), its
+// fill and its outline are laid out by the painter each on its own, as the engine draws them
+// (painted_layout.h), and kept; its fill is laid out with an invisible pen as wide as the
+// outline's, so that the engine takes the same way to it. False where the shape is not kept:
+// the caller draws it.
+bool ScaledCanvas::DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> shapes,
+    std::span<const TPoint> points, const CallBounds& bounds,
+    const std::function<void(QPainter&)>& draw) {
+    const int width = ScaledLineWidth(ratio_);
+    const bool filled = state_.brushStyle != BrushStyle::Clear;
+    const CallBounds device = bounds.AtRatio(ratio_);
+    const std::vector<TPoint> corners(points.begin(), points.end());
+    KeptRowWork::Rows fill, outline;
+    if (kept_ != nullptr) {
+        const BrushStyle style = state_.brushStyle;
+        const Rgb brush = state_.brush, pen = state_.pen;
+        if (filled)
+            fill = kept_->FindDrawnAgain(
+                { shapes.first, corners, ToQRgb(brush), int(style), image_.size(), ratio_ }, [&] {
+                    return LayOutPainted(
+                        image_.size(), ratio_, device, ToQRgb(brush), [&](QPainter& painter) {
+                            QPen invisible(
+                                Qt::transparent, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+                            invisible.setCosmetic(true);
+                            painter.setPen(invisible);
+                            PainterTools(painter, width, ratio_).UseBrush(style, brush);
+                            draw(painter);
+                        });
+                });
+        outline = kept_->FindDrawnAgain(
+            { shapes.second, corners, ToQRgb(pen), 0, image_.size(), ratio_ }, [&] {
+                return LayOutPainted(
+                    image_.size(), ratio_, device, ToQRgb(pen), [&](QPainter& painter) {
+                        PainterTools(painter, width, ratio_).UsePen(pen);
+                        draw(painter);
+                    });
+            });
+    }
+    if (outline && (fill || !filled)) {
+        ApplyKept({ fill, outline });
+        return true;
+    }
+    return false;
 }
 
 void ScaledCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
     tools_.UsePen(state_.font);
-    const QString words = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QPointF baseline(x, y + QFontMetricsF(frame_text::Font()).ascent());
-    Paint(TextBounds(x, y, text), ClipRects::Clipping::Together,
-        [&] { painter_.drawText(baseline, words); });
+    const QStaticText& layout = frame_text::Layout(text, ratio_);
+    Paint(TextBounds(x, y, text), [&] { painter_.drawStaticText(QPointF(x, y), layout); });
 }
 
 std::int32_t ScaledCanvas::TextWidth(std::string_view text) {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "raster/kept_row_work.h"
 #include "raster/painter_tools.h"
+#include "raster/row_ranges.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 // The frame drawn at a screen's own pixels where it has more than one per logical pixel, into
 // an image of the screen's pixels, `ratio` of them to a logical pixel, in the frame's logical
@@ -14,15 +19,21 @@
 // outline is a whole number of device pixels wide, the same all along; the hatch keeps its
 // logical spacing; the labels are set at the device resolution. The Windows conventions hold
 // to within a device pixel, not to the pixel as on ImageCanvas.
+//
+// Drawn within a clip, the pixels there are those of the whole frame (Paint(), Line()). Each
+// call is drawn once, clipped to all the rectangles of the clip it reaches; a shape drawn frame
+// after frame (an orbit, the Sun, a complete sector) is laid out once with the painter and kept
+// as row work in `kept`, where given.
 class ScaledCanvas final : public Canvas {
 public:
     // With a background the image is cleared to it first, else drawn over as it is. The image
     // must be of Format_RGB32 and outlive the canvas.
-    ScaledCanvas(QImage& image, qreal ratio, std::optional<Rgb> background = std::nullopt);
+    ScaledCanvas(QImage& image, qreal ratio, std::optional<Rgb> background = std::nullopt,
+        KeptRowWork* kept = nullptr);
 
     // What is drawn from now on changes only the pixels within the region (of the image's
     // pixels), as if it were drawn on the whole image; the region is cleared to the background
-    // first. The painter's pixels do not depend on its clip.
+    // first.
     void ClipTo(const QRegion& clip, Rgb background);
 
     void SetPenColor(Rgb colour) override { state_.pen = colour; }
@@ -37,16 +48,26 @@ public:
     std::int32_t TextWidth(std::string_view text) override;
 
 private:
-    template <class Draw>
-    void Paint(const CallBounds& logical, ClipRects::Clipping how, Draw&& draw) {
-        clip_.Paint(painter_, world_, logical.AtRatio(ratio_), how, std::forward<Draw>(draw));
-    }
+    // Runs the painter's drawing, which colours pixels within `logical` (the frame's) only,
+    // clipped to the rectangles of the clip it reaches.
+    void Paint(const CallBounds& logical, const std::function<void()>& draw);
     void Fill(Rgb background);
+    // A shape whose fill and outline are kept as the first and second of `shapes`, with the
+    // points it is kept by, within `bounds` (of the frame), drawn by `draw` with the painter:
+    // drawn from what is kept, where it is.
+    bool DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> shapes,
+        std::span<const TPoint> points, const CallBounds& bounds,
+        const std::function<void(QPainter&)>& draw);
+    void PaintShape(const CallBounds& bounds, const std::function<void(QPainter&)>& draw);
+    // Colours the pixels of the spans (in the order of their rows) within the clip.
+    void ApplySpans(const std::vector<Span>& spans, QRgb colour);
+    void ApplyKept(std::initializer_list<KeptRowWork::Rows> kept);
 
     QImage& image_;
     QPainter painter_;
     qreal ratio_;
     QTransform world_; // logical pixels to the image's
+    KeptRowWork* kept_;
     PainterTools tools_;
     ClipRects clip_;
     CanvasState state_;

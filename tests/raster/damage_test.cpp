@@ -49,8 +49,7 @@ struct Scene {
 // The device pixels that the damage of `now` against `before` leaves out where the two frames
 // differ.
 int UndamagedDifferences(const Frame& before, const Frame& now, QSize size, qreal ratio) {
-    const QRegion damage
-        = DeviceRegion(DamageAtRatio(Damage(before.calls, now.calls, size), ratio, size), ratio);
+    const QRegion damage = Damage(before.calls, now.calls, size, ratio);
     int missed = 0;
     for (int y = 0; y < now.pixels.height(); ++y)
         for (int x = 0; x < now.pixels.width(); ++x)
@@ -139,9 +138,7 @@ TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
         RandomStep(scene, random);
         Frame whole = scene.Draw();
         const QRegion changed = last
-            ? DeviceRegion(
-                DamageAtRatio(Damage(*last, whole.calls, scene.Size()), scene.ratio, scene.Size()),
-                scene.ratio)
+            ? Damage(*last, whole.calls, scene.Size(), scene.ratio)
             : QRegion(image.rect());
         DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite, &kept);
         ASSERT_EQ(ImageDifference(image, whole.pixels), "")

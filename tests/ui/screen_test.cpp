@@ -1,10 +1,15 @@
 // What the window's buffer holds after each of a random sequence of frames: ticks, angles,
 // views, eccentricities, sectors, resizes, parts of the buffer lost and failed frames in
-// between. It is always the frame on screen drawn whole on a fresh image.
+// between, and, where the platform has several screens (screens/scaled.json: 125 %, 150 %,
+// 200 % and 300 %), moves of the window from one to another. It is always the frame on screen
+// drawn whole on a fresh image at the screen's own pixels.
 #include "form_fixture.h"
+#include "image_difference.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <random>
 
 namespace {
@@ -13,6 +18,7 @@ class ScreenTest : public FormTest { };
 
 TEST_F(ScreenTest, ShowsTheLastFrameAfterEveryStep) {
     std::mt19937 random(1221);
+    const QList<QScreen*> screens = QGuiApplication::screens();
     form->RadioButton2->click();
     QRadioButton* views[] = { form->RadioButton1, form->RadioButton2, form->RadioButton3 };
     for (int step = 0; step < 300; ++step) {
@@ -39,6 +45,14 @@ TEST_F(ScreenTest, ShowsTheLastFrameAfterEveryStep) {
         case 5:
             form->PaintBox1->repaint();
             break;
+        case 7:
+            if (screens.size() > 1) { // the window dragged to another screen
+                const QScreen* screen = screens[int(random() % screens.size())];
+                form->move(screen->geometry().topLeft() + QPoint(20, 20));
+                QTest::qWait(20);
+                break;
+            }
+            [[fallthrough]];
         case 6: {
             // The window system lost part of the buffer, and asks for it again.
             const QRect lost = QRect(int(random() % 400), int(random() % 300),
@@ -56,7 +70,8 @@ TEST_F(ScreenTest, ShowsTheLastFrameAfterEveryStep) {
             form->Timer1Timer();
         }
         Settle();
-        ASSERT_EQ(Shown(), ShownFrameDrawnWhole()) << "step " << step;
+        ASSERT_EQ(ImageDifference(Shown(), ShownFrameDrawnWhole()), "")
+            << "step " << step << " at " << Ratio() << " device pixels to a pixel";
         if (failing) {
             EXPECT_EQ(Shown(), before) << "a failed frame leaves the last one";
             form->PaintBox1->repaint(); // the frame fails again, and the last one stays
