@@ -1,6 +1,7 @@
 #include "raster/scaled_canvas.h"
 
 #include "raster/call_bounds.h"
+#include "raster/cosmetic_stroke.h"
 #include "raster/device_pixels.h"
 #include "raster/frame_text.h"
 #include "raster/painted_layout.h"
@@ -81,19 +82,20 @@ void ScaledCanvas::Fill(Rgb background) {
                 ToQRgb(background));
 }
 
-// Positions are pixel centres of the logical frame, where its one-pixel lines run. A line
-// wider than a device pixel is stepped here as the raster engine steps it, since the engine
-// would cut it at its clip (wide_line.h); a one-pixel line's pixels do not depend on the clip.
+// Positions are pixel centres of the logical frame, where its one-pixel lines run. A line is
+// stepped here as the raster engine steps it: one wider than a device pixel as its rasterizer
+// (which would cut it at its clip, wide_line.h), a one-pixel one as its cosmetic stroker
+// (cosmetic_stroke.h), so that it costs its length once, not once for each part of the clip.
 void ScaledCanvas::Line(TPoint from, TPoint to) {
     const QLineF line(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
     const int width = ScaledLineWidth(ratio_);
-    if (width == 1) {
-        tools_.UsePen(state_.pen);
-        const TPoint ends[] = { from, to };
-        Paint(PointsBounds(ends, kLineSlack), [&] { painter_.drawLine(line); });
+    if (width > 1) {
+        ApplySpans(WideLineSpans(world_.map(line), width, image_.size()), ToQRgb(state_.pen));
         return;
     }
-    ApplySpans(WideLineSpans(world_.map(line), width, image_.size()), ToQRgb(state_.pen));
+    CosmeticStroke stroke(image_.size());
+    stroke.Line(world_.map(line.p1()), world_.map(line.p2()));
+    ApplySpans(stroke.Spans(), ToQRgb(state_.pen));
 }
 
 void ScaledCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -115,9 +117,10 @@ void ScaledCanvas::PaintShape(
 }
 
 // A polygon (a sector) is stepped as the raster engine steps it (scan_converter.h): its fill,
-// and its outline, stroked once into a path as the engine strokes it, on the clip's rows only.
-// One drawn the frame before too (a complete sector) is laid out whole and kept. A one-pixel
-// outline is the painter's, and so is a polygon beyond the engine's coordinates.
+// and its outline, stroked once into a path as the engine strokes it, on the clip's rows only;
+// a one-pixel outline as its cosmetic stroker steps it (cosmetic_stroke.h). One drawn the
+// frame before too (a complete sector) is laid out whole and kept. A polygon beyond the
+// engine's coordinates is the painter's.
 void ScaledCanvas::Polygon(std::span<const TPoint> points) {
     if (points.empty())
         return;
@@ -152,13 +155,18 @@ void ScaledCanvas::Polygon(std::span<const TPoint> points) {
         return hatch;
     };
     std::optional<QList<QPolygonF>> stroke; // made once, where it is needed
-    const auto outline = [&](int top, int bottom) {
+    const auto outline = [&](int top, int bottom) -> std::optional<std::vector<Span>> {
+        if (width == 1) {
+            CosmeticStroke outline(image_.size());
+            outline.Outline(device);
+            return outline.Spans();
+        }
         if (!stroke)
             stroke = StrokedOutline(device, width).toSubpathPolygons();
         return ScanConvert(*stroke, Qt::WindingFill, image_.size(), top, bottom);
     };
     // The outline reaches a pen's width past the corners, and a miter twice that.
-    if (width == 1 || !WithinScanRange(device, 2 * width)) {
+    if (!WithinScanRange(device, 2 * width)) {
         PaintShape(
             bounds, [&](QPainter& painter) { painter.drawPolygon(corners, Qt::OddEvenFill); });
         return;
