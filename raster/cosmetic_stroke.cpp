@@ -266,7 +266,11 @@ void CosmeticStroke::Outline(const QPolygonF& polygon) {
 
 std::vector<Span> CosmeticStroke::Spans() const {
     std::vector<Span> spans = pixels_;
-    std::sort(spans.begin(), spans.end(),
-        [](const Span& a, const Span& b) { return a.y < b.y || (a.y == b.y && a.from < b.from); });
+    if (!spans.empty()) {
+        const auto [lowest, highest] = std::minmax_element(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.y < b.y; });
+        const int top = lowest->y;
+        SortIntoRows(spans, top, highest->y - top + 1);
+    }
     return spans;
 }

@@ -21,12 +21,15 @@ struct Point {
 // Gathers the pixels that calls cover, at the pixels of the image the frame is drawn into: at
 // one pixel per pixel a call's points name pixels, and a one-pixel line lies on them or beside
 // them; on a scaled screen they are the centres of the frame's pixels there, and the pixels a
-// line colours lie as far from it as the line reaches there (ScaledReach).
+// line colours lie as far from it as half its width and a pixel, those of a polygon's outline
+// as far as its joins reach (ScaledReach).
 class Covering {
 public:
     Covering(QSize size, qreal ratio)
         : ratio_(ratio)
-        , slack_(ratio == 1 ? kLineSlack : ScaledReach(ratio))
+        , lineSlack_(ratio == 1 ? kLineSlack : (ScaledLineWidth(ratio) + 1) / 2 + 1)
+        , outlineSlack_(ratio == 1 ? kLineSlack : ScaledReach(ratio))
+        , slack_(outlineSlack_)
         , size_(DeviceSize(size, ratio))
         , tiles_(size_) { }
 
@@ -49,7 +52,8 @@ private:
     void AddPolygon(const std::vector<TPoint>& points);
 
     qreal ratio_;
-    double slack_;
+    double lineSlack_, outlineSlack_;
+    double slack_; // of the shape being added
     QSize size_; // of the image
     DamageTiles tiles_;
 };
@@ -172,7 +176,9 @@ void Covering::AddCall(const DrawCall& call) {
     const auto& p = call.points;
     switch (call.kind) {
     case DrawCall::Kind::Line:
+        slack_ = lineSlack_;
         AddSegment(At(p[0]), At(p[1]));
+        slack_ = outlineSlack_;
         break;
     case DrawCall::Kind::Polygon:
         AddPolygon(p);
@@ -257,34 +263,61 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qr
     return damage.Region();
 }
 
-// The device region's rectangles come in bands of one top; each maps to a band of rows, and
-// the bands of neighbouring ones overlap, so the region is united a band at a time.
+// The device region's rectangles come in bands of rows; each maps to a band of the frame's
+// rows, and the bands of neighbouring ones overlap. So the rows are cut where any band starts
+// or ends, and each slice takes the columns of every band over it.
 QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size) {
     if (ratio == 1)
         return device;
-    QRegion logical;
-    std::vector<QRect> band;
-    const auto unite = [&] {
-        QRegion rows;
-        rows.setRects(band.data(), static_cast<int>(band.size()));
-        logical += rows;
-        band.clear();
+    struct Band {
+        int top, bottom;
+        std::vector<std::pair<int, int>> columns; // [left, right), apart and in order
     };
+    std::vector<Band> bands;
     for (const QRect& r : device) {
-        if (!band.empty() && r.top() != band.back().top())
-            unite(); // the band above ends
-        // A pixel more on each side for the rounding of the paint's region to device pixels.
-        const int left = int(std::floor(r.left() / ratio)) - 1;
-        const int top = int(std::floor(r.top() / ratio)) - 1;
-        const int right = int(std::ceil((r.left() + r.width()) / ratio)) + 1;
-        const int bottom = int(std::ceil((r.top() + r.height()) / ratio)) + 1;
-        const QRect rows(left, top, right - left, bottom - top);
-        if (!band.empty() && rows.left() <= band.back().right() + 1)
-            band.back() = band.back().united(rows);
+        // Qt maps a region's corners to the nearest device pixels, so the frame's pixels down to
+        // and up to the damage's edges map on to them or beyond.
+        const int top = std::max(0, int(std::floor(r.top() / ratio)));
+        const int bottom = std::min(size.height(), int(std::ceil((r.top() + r.height()) / ratio)));
+        const int left = std::max(0, int(std::floor(r.left() / ratio)));
+        const int right = std::min(size.width(), int(std::ceil((r.left() + r.width()) / ratio)));
+        if (top >= bottom || left >= right)
+            continue;
+        if (bands.empty() || bands.back().top != top)
+            bands.push_back({ top, bottom, {} });
+        auto& columns = bands.back().columns;
+        if (!columns.empty() && left <= columns.back().second)
+            columns.back().second = std::max(columns.back().second, right);
         else
-            band.push_back(rows);
+            columns.emplace_back(left, right);
     }
-    if (!band.empty())
-        unite();
-    return logical & QRect(QPoint(), size);
+    std::vector<int> cuts;
+    for (const Band& band : bands)
+        cuts.insert(cuts.end(), { band.top, band.bottom });
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> slice;
+    std::size_t first = 0; // bands start in order: those before `first` end above this slice
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const int top = cuts[i], bottom = cuts[i + 1];
+        while (first < bands.size() && bands[first].bottom <= top)
+            ++first;
+        slice.clear();
+        for (std::size_t b = first; b < bands.size() && bands[b].top < bottom; ++b)
+            if (bands[b].bottom > top)
+                slice.insert(slice.end(), bands[b].columns.begin(), bands[b].columns.end());
+        std::sort(slice.begin(), slice.end());
+        std::size_t start = rects.size();
+        for (const auto& [left, right] : slice) {
+            if (rects.size() > start && left <= rects.back().right() + 1)
+                rects.back().setRight(std::max(rects.back().right(), right - 1));
+            else
+                rects.push_back(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+        }
+    }
+    // Slices apart and in order, runs apart and in order, as a region keeps its rectangles.
+    QRegion logical;
+    logical.setRects(rects.data(), static_cast<int>(rects.size()));
+    return logical;
 }

@@ -20,6 +20,6 @@ QRegion Cover(const DrawCall& call, QSize size);
 QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qreal ratio = 1);
 
 // The frame's pixels (within its `size`) that cover the device pixels of the region on a screen
-// of `ratio` device pixels to a pixel, however a paint's region is rounded to them: what to
-// paint anew to show them.
+// of `ratio` device pixels to a pixel, as Qt maps a paint's region there: what to paint anew to
+// show them.
 QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size);

@@ -50,24 +50,27 @@ void ScaledCanvas::Paint(const CallBounds& logical, const std::function<void()>&
         draw();
         return;
     }
-    const std::vector<QRect>& reached = clip_.Reached(logical.AtRatio(ratio_));
+    const CallBounds device = logical.AtRatio(ratio_);
+    const std::vector<QRect>& reached = clip_.Reached(device);
+    // A shape of a few rows (a planet, a label) makes too few runs to be shared out: drawn once.
+    const bool few = device.bottom - device.top <= kFewRows;
     // In the order a region keeps them, the rectangles make a region as they are, a band of
     // rows after another.
     for (std::size_t first = 0; first < reached.size();) {
         std::size_t last = first + 1;
-        while (last < reached.size() && reached[last].top() == reached[first].top())
+        while (last < reached.size() && (few || reached[last].top() == reached[first].top()))
             ++last;
-        QRegion band;
-        band.setRects(&reached[first], static_cast<int>(last - first));
+        QRegion part;
+        part.setRects(&reached[first], static_cast<int>(last - first));
         const QPoint ends[]
             = { QPoint(0, reached[first].top()), QPoint(image_.width() - 1, reached[first].top()) };
         const QRgb kept[] = { image_.pixel(ends[0]), image_.pixel(ends[1]) };
         painter_.setWorldTransform(QTransform());
-        painter_.setClipRegion(band + QRect(ends[0], QSize(1, 1)) + QRect(ends[1], QSize(1, 1)));
+        painter_.setClipRegion(part + QRect(ends[0], QSize(1, 1)) + QRect(ends[1], QSize(1, 1)));
         painter_.setWorldTransform(world_);
         draw();
         for (int i = 0; i < 2; ++i)
-            if (!band.contains(ends[i]))
+            if (!part.contains(ends[i]))
                 image_.setPixel(ends[i], kept[i]);
         first = last;
     }

@@ -48,6 +48,8 @@ public:
     std::int32_t TextWidth(std::string_view text) override;
 
 private:
+    // Rows fewer than the painter's runs that make it share them out among threads.
+    static constexpr int kFewRows = 40;
     // Runs the painter's drawing, which colours pixels within `logical` (the frame's) only,
     // clipped to the rectangles of the clip it reaches.
     void Paint(const CallBounds& logical, const std::function<void()>& draw);

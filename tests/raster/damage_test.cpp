@@ -2,6 +2,7 @@
 #include "manual_counter.h"
 #include "raster/call_bounds.h"
 #include "raster/damage.h"
+#include "raster/damage_tiles.h"
 #include "raster/device_pixels.h"
 #include "raster/frame_drawing.h"
 #include "raster/image_canvas.h"
@@ -137,9 +138,8 @@ TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
         }
         RandomStep(scene, random);
         Frame whole = scene.Draw();
-        const QRegion changed = last
-            ? Damage(*last, whole.calls, scene.Size(), scene.ratio)
-            : QRegion(image.rect());
+        const QRegion changed
+            = last ? Damage(*last, whole.calls, scene.Size(), scene.ratio) : QRegion(image.rect());
         DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite, &kept);
         ASSERT_EQ(ImageDifference(image, whole.pixels), "")
             << "step " << step << " angle " << scene.inputs.angle;
@@ -272,6 +272,27 @@ INSTANTIATE_TEST_SUITE_P(EveryView, PlainTick,
         ViewCase { "second_law_recording", View::SecondLaw, 45 },
         ViewCase { "third_law", View::ThirdLaw, 100 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The frame's pixels that cover a damage at a screen's pixels cover all of it there, as Qt maps
+// a paint's region to the screen's pixels (by its rectangles' corners), and lie in the frame.
+TEST_P(AtRatio, LogicalCoverHoldsTheDeviceDamage) {
+    const qreal ratio = GetParam();
+    std::mt19937 random(5);
+    const QSize size(500, 300);
+    const QSize device = DeviceSize(size, ratio);
+    for (int scene = 0; scene < 60; ++scene) {
+        DamageTiles tiles(device);
+        for (int n = int(random() % 15); n > 0; --n) {
+            const int x = int(random() % device.width()), y = int(random() % device.height());
+            tiles.Add(x, y, std::min(device.width() - 1, x + int(random() % 60)),
+                std::min(device.height() - 1, y + int(random() % 40)));
+        }
+        const QRegion damage = tiles.Region();
+        const QRegion cover = LogicalCover(damage, ratio, size);
+        EXPECT_TRUE((damage - DeviceRegion(cover, ratio)).isEmpty()) << "scene " << scene;
+        EXPECT_TRUE((cover - QRect(QPoint(), size)).isEmpty());
+    }
+}
 
 // A diagonal line is covered by a strip of tiles along it, not by its bounding box.
 TEST(Damage, DiagonalLineIsCoveredAlongItself) {
