@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
-// What showing a frame costs at least without keeping one: an image of the area's size made,
-// cleared to white and copied into the window's buffer.
+// What showing a frame costs at least without keeping one: an image of the area's size (at the
+// screen's own pixels) made, cleared to white and copied into the window's buffer.
 class BlankPresenter final : public QWidget {
 public:
     explicit BlankPresenter(QWidget* parent = nullptr)
@@ -15,7 +15,9 @@ public:
     }
 
     void PresentBlank() {
-        image_ = QImage(size(), QImage::Format_RGB32);
+        const qreal ratio = devicePixelRatioF();
+        image_ = QImage(QSizeF(size() * ratio).toSize(), QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
         image_.fill(Qt::white);
         repaint();
     }

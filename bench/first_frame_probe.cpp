@@ -2,7 +2,8 @@
 // planet at its start angle. It reads the one pixel from the X server every millisecond, so the
 // figure is not rounded up by the time a screenshot tool takes to start.
 //
-//   first_frame_probe PROGRAM X Y
+//   first_frame_probe PROGRAM X Y [SCALE]
+// With a scale the program runs at that QT_SCALE_FACTOR; X and Y are the screen's pixels.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,8 +16,8 @@
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: first_frame_probe PROGRAM X Y\n");
+    if (arguments.size() != 4 && arguments.size() != 5) {
+        std::fprintf(stderr, "usage: first_frame_probe PROGRAM X Y [SCALE]\n");
         return 2;
     }
     const int x = arguments[2].toInt(), y = arguments[3].toInt();
@@ -30,6 +31,11 @@ int main(int argc, char* argv[]) {
     }
 
     QProcess program;
+    if (arguments.size() == 5) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", arguments[4]);
+        program.setProcessEnvironment(environment);
+    }
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -188,32 +190,65 @@ TEST_F(EndToEnd, FailingFramesDuringTheAnimationShowASingleBox) {
     }
 }
 
-// On a desktop scaled to 150 % the frame is drawn at the screen's pixels: lines two device
-// pixels wide all along, where the 96-dpi frame stretched would alternate one and two.
-TEST(ScaledDesktop, ShowsACrispFrameAtTheScreensPixels) {
-    qputenv("QT_SCALE_FACTOR", "1.5");
-    const KeplerProcess kepler;
-    qunsetenv("QT_SCALE_FACTOR");
-    ASSERT_TRUE(kepler.Started());
-    const QImage shot = kepler.Capture();
-    ASSERT_GE(shot.height(), 700) << "the window is scaled";
-    const QRect area(0, 0, shot.width() - 164 * 3 / 2, shot.height());
+// A desktop scaled to 125 %, 150 % or 200 %: by QT_SCALE_FACTOR, or, where
+// KEPLER_DESKTOP_SCALE names it, by the desktop itself (Windows' display scaling, under Wine),
+// whose scale then is the only one tried.
+class ScaledDesktop : public testing::TestWithParam<double> {
+protected:
+    void SetUp() override {
+        scale = GetParam();
+        const QByteArray desktop = qgetenv("KEPLER_DESKTOP_SCALE");
+        if (!desktop.isEmpty() && desktop.toDouble() != scale)
+            GTEST_SKIP() << "the desktop is at " << desktop.constData();
+        if (desktop.isEmpty())
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+        kepler = std::make_unique<KeplerProcess>();
+        qunsetenv("QT_SCALE_FACTOR");
+        ASSERT_TRUE(kepler->Started());
+        lineWidth = std::max(1, int(std::lround(scale)));
+    }
+
+    // The drawing area of the screenshot: all but the panel on the right.
+    QRect Area(const QImage& shot) const {
+        return QRect(0, 0, shot.width() - int(std::lround(164 * scale)), shot.height());
+    }
+
+    double scale = 1;
+    int lineWidth = 1;
+    std::unique_ptr<KeplerProcess> kepler;
+};
+
+// The frame is drawn at the screen's pixels: lines a whole number of pixels wide all along,
+// where the 96-dpi frame stretched would alternate one and two.
+TEST_P(ScaledDesktop, ShowsACrispFrameAtTheScreensPixels) {
+    const QImage shot = kepler->Capture();
+    ASSERT_GT(shot.height(), 524) << "the window is scaled";
+    const QRect area = Area(shot);
     const QRect orbit = ColourExtent(shot, kOrbitBlue, area);
     ASSERT_FALSE(orbit.isEmpty());
-    // Along rows across the vertical axis every crossing is two pixels wide; down columns
-    // across the orbit's nearly flat bottom (the planet is at the top), two, or three where the
-    // curve steps down a row.
+    // Down columns across the orbit's nearly flat bottom (the planet is at the top), the
+    // outline is a line wide, or a pixel more where the curve steps down a row; along rows
+    // across the vertical axis, a line wide.
     const int middle = orbit.center().y();
     for (int dx = -60; dx <= 60; dx += 7) {
         const int x = orbit.center().x() + dx;
         const int crossing
             = CountColour(shot, kOrbitBlue, QRect(x, middle, 1, area.height() - middle));
-        EXPECT_TRUE(crossing == 2 || crossing == 3) << "x " << x << ": " << crossing;
+        EXPECT_TRUE(crossing == lineWidth || crossing == lineWidth + 1)
+            << "x " << x << ": " << crossing;
     }
     const QColor axisGreen(0, 128, 0);
-    for (int y = 100; y < 360; y += 13)
-        EXPECT_EQ(CountColour(shot, axisGreen, QRect(0, y, area.width(), 1)), 2) << "y " << y;
+    // (The axis runs from above the orbit's top to below its bottom; in its lower half nothing
+    // else crosses it.)
+    for (int y = middle + int(30 * scale); y < orbit.bottom(); y += 13)
+        EXPECT_EQ(CountColour(shot, axisGreen, QRect(0, y, area.width(), 1)), lineWidth)
+            << "y " << y;
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledDesktop, testing::Values(1.25, 1.5, 2.0),
+    [](const testing::TestParamInfo<double>& info) {
+        return "at_" + std::to_string(int(info.param * 100));
+    });
 
 TEST_F(EndToEnd, WindowCarriesTheApplicationIcon) {
     const QString icon

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # kepler.exe is one file a teacher can copy: it needs no DLL but Windows' own, and carries its
-# icon and its version resource. The zip holds it with the licences of all it contains.
+# icon, its version resource and its manifest. The zip holds it with the licences of all it contains.
 #   check_package.sh KEPLER_EXE KEPLER_ZIP VERSION
 set -euo pipefail
 exe=$1 zip=$2 version=$3
@@ -22,6 +22,15 @@ for pair in "ProductName=Keplersche Gesetze" "FileDescription=Keplersche Gesetze
   name=${pair%%=*} value=${pair#*=}
   grep -A1 -x "$name" <<<"$strings" | tail -n 1 | grep -qx "$value" ||
     fail "version resource: $name is not \"$value\""
+done
+
+# The manifest Windows reads before it starts the program: visual styles, the screen's own
+# pixels on every monitor, the Windows versions it runs on.
+manifest=$(wrestool -x --raw --type=24 --name=1 "$exe" 2>/dev/null || true)
+for part in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+  '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>' \
+  '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' 'level="asInvoker"'; do
+  grep -qF "$part" <<<"$manifest" || fail "the manifest lacks $part"
 done
 
 # The icon Explorer shows: the program's icon in its seven sizes.
