@@ -16,6 +16,7 @@
 #include "platform/performance_counter.h"
 #include "platform/process_cpu_time.h"
 #include "platform/spin_edit.h"
+#include "render/sectors.h"
 #include "ui/form.h"
 
 #include <QApplication>
@@ -59,17 +60,6 @@ Options Parse(const QApplication& application) {
     options.bare = parser.isSet("bare");
     options.limit = parser.isSet("limit");
     return options;
-}
-
-// The area of a sector: the polygon through its points, closed by the Sun (shoelace formula).
-double SectorArea(const SectorPoints& points, int count, TPoint sun) {
-    double twice = 0;
-    for (int i = 0; i <= count; ++i) {
-        const TPoint a = i < count ? points[i] : sun;
-        const TPoint b = i + 1 < count ? points[i + 1] : (i + 1 == count ? sun : points[0]);
-        twice += double(a.x) * b.y - double(b.x) * a.y;
-    }
-    return std::abs(twice) / 2;
 }
 
 void Report(const char* what, const Options& o, double wallS, double cpuS, long degrees) {

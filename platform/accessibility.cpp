@@ -3,6 +3,7 @@
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,18 +22,30 @@ QString BuddyName(const QWidget* widget) {
     return {};
 }
 
-// The spin edit as one spin button. The same interface stands for its text field too, so that
-// the focus, which lives in the field, is announced as the spin button with its name and value.
-class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// The spin edit's text field is its spin button: the focus lives there, so the focus event
+// comes from it, and it is the one child of the spin edit, where a screen reader finds it. It
+// is named after the spin edit's label, has its value and range, a value that can be set, and
+// its text with the caret and the selection, as Qt's own spin box offers them.
+class SpinButtonAccessible : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
 public:
-    SpinEditAccessible(TSpinEdit* spin, QWidget* represented)
-        : QAccessibleWidget(represented, QAccessible::SpinBox)
+    explicit SpinButtonAccessible(TSpinEdit* spin)
+        : QAccessibleWidget(spin->Editor(), QAccessible::SpinBox)
         , spin_(spin) { }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
+        switch (type) {
+        case QAccessible::ValueInterface:
             return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
+        }
     }
 
     QString text(QAccessible::Text kind) const override {
@@ -40,7 +53,7 @@ public:
         case QAccessible::Name:
             return spin_->accessibleName().isEmpty() ? BuddyName(spin_) : spin_->accessibleName();
         case QAccessible::Value:
-            return spin_->Editor()->text();
+            return Field()->text();
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -48,12 +61,11 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = true;
-        state.focused = spin_->Editor()->hasFocus();
+        state.editable = true;
         return state;
     }
 
-    // Its text field and arrow buttons are parts of it, not controls of their own.
+    // Its arrow buttons are parts of it, not controls of their own.
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -65,6 +77,82 @@ public:
     QVariant minimumValue() const override { return spin_->MinValue(); }
     QVariant minimumStepSize() const override { return 1; }
 
+    // The text of the field; the boundaries of characters and words come from Qt's defaults
+    // over it.
+    QString text(int start, int end) const override {
+        return Field()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Field()->text().size()); }
+    int cursorPosition() const override { return Field()->cursorPosition(); }
+    void setCursorPosition(int position) override { Field()->setCursorPosition(position); }
+    int selectionCount() const override { return Field()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && Field()->hasSelectedText()) {
+            *start = Field()->selectionStart();
+            *end = *start + static_cast<int>(Field()->selectedText().size());
+        }
+    }
+    void setSelection(int, int start, int end) override {
+        Field()->setSelection(start, end - start);
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { Field()->deselect(); }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+    // Where a character lies: the field's text starts at its contents' left, in its font.
+    QRect characterRect(int offset) const override {
+        const QLineEdit* field = Field();
+        const QString value = field->text();
+        if (offset < 0 || offset >= value.size())
+            return {};
+        const QFontMetrics metrics = field->fontMetrics();
+        const QRect contents = field->contentsRect().marginsRemoved(field->textMargins());
+        const int x = contents.left() + 2 + metrics.horizontalAdvance(value.left(offset));
+        const QRect box(x, contents.top() + (contents.height() - metrics.height()) / 2,
+            metrics.horizontalAdvance(value.at(offset)), metrics.height());
+        return QRect(field->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Field()->cursorPositionAt(Field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override { }
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        QString value = Field()->text();
+        value.replace(start, end - start, text);
+        Field()->setText(value);
+    }
+
+private:
+    QLineEdit* Field() const { return spin_->Editor(); }
+
+    TSpinEdit* spin_;
+};
+
+// The spin edit itself holds its spin button and nothing else a screen reader would name.
+class SpinEditAccessible : public QAccessibleWidget {
+public:
+    explicit SpinEditAccessible(TSpinEdit* spin)
+        : QAccessibleWidget(spin, QAccessible::Client)
+        , spin_(spin) { }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(spin_->Editor()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == spin_->Editor() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* button = child(0);
+        return button->rect().contains(x, y) ? button : nullptr;
+    }
+
 private:
     TSpinEdit* spin_;
 };
@@ -74,11 +162,11 @@ QAccessibleInterface* StandInFactory(const QString& className, QObject* object) 
     if (!widget)
         return nullptr;
     if (className == QLatin1String("TSpinEdit"))
-        return new SpinEditAccessible(static_cast<TSpinEdit*>(widget), widget);
+        return new SpinEditAccessible(static_cast<TSpinEdit*>(widget));
     if (className == QLatin1String("QLineEdit")) {
         auto* spin = qobject_cast<TSpinEdit*>(widget->parentWidget());
         if (spin && spin->Editor() == widget)
-            return new SpinEditAccessible(spin, widget);
+            return new SpinButtonAccessible(spin);
     }
     if (className == QLatin1String("TPaintBox"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
@@ -88,8 +176,103 @@ QAccessibleInterface* StandInFactory(const QString& className, QObject* object) 
     return nullptr;
 }
 
+// What a window announces: a notification of its own, not one of the window's controls.
+class AnnouncementAccessible : public QAccessibleObject {
+public:
+    AnnouncementAccessible(QObject* announcement, QWidget* window)
+        : QAccessibleObject(announcement)
+        , window_(window) { }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(window_);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? message : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override { return {}; }
+
+    QString message;
+
+private:
+    QWidget* window_;
+};
+
+constexpr char kAnnouncement[] = "keplerAnnouncement";
+
+constexpr char kHeld[] = "keplerAccessibleUpdatesHeld";
+
+// The events that tell a changed value: held back for an object that holds them.
+bool TellsAValue(QAccessible::Event type) {
+    switch (type) {
+    case QAccessible::ValueChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What handled accessibility updates before: none in the program, where they go to the
+// platform's accessibility, or a test's.
+QAccessible::UpdateHandler passOn = nullptr;
+
+// Passes every event on to the platform's accessibility (AT-SPI, UI Automation) but those an
+// object holds back.
+void PassUnlessHeld(QAccessibleEvent* event) {
+    if (!ReachesAssistiveTechnology(*event))
+        return;
+    if (passOn != nullptr) {
+        passOn(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(PassUnlessHeld);
+}
+
 } // namespace
 
 void InstallAccessibleInterfaces() {
     QAccessible::installFactory(StandInFactory);
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(PassUnlessHeld);
+    if (before != PassUnlessHeld)
+        passOn = before;
+}
+
+bool ReachesAssistiveTechnology(const QAccessibleEvent& event) {
+    return event.object() == nullptr || !AccessibleUpdatesHeld(event.object())
+        || !TellsAValue(event.type());
+}
+
+void Announce(QWidget* window, const QString& message) {
+    if (!QAccessible::isActive())
+        return;
+    QObject* announcement = window->findChild<QObject*>(kAnnouncement, Qt::FindDirectChildrenOnly);
+    if (announcement == nullptr) {
+        announcement = new QObject(window);
+        announcement->setObjectName(kAnnouncement);
+        QAccessible::registerAccessibleInterface(new AnnouncementAccessible(announcement, window));
+    }
+    auto* accessible
+        = static_cast<AnnouncementAccessible*>(QAccessible::queryAccessibleInterface(announcement));
+    accessible->message = message;
+    QAccessibleEvent shown(accessible, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+bool AccessibleUpdatesHeld(const QObject* object) {
+    return object->property(kHeld).toBool();
+}
+
+void HoldAccessibleUpdates(QObject* object, bool hold) {
+    object->setProperty(kHeld, hold);
 }

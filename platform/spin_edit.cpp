@@ -1,5 +1,6 @@
 #include "platform/spin_edit.h"
 
+#include "platform/accessibility.h"
 #include "platform/integer_text.h"
 
 #include <QAccessible>
@@ -31,6 +32,30 @@ QToolButton* MakeStepButton(Qt::ArrowType arrow, QWidget* parent) {
     return button;
 }
 
+// The text field. Taking and losing the focus selects and deselects its text; a screen reader
+// would read that out as "selected" before the spin button itself, and "Text unselected" as
+// the focus leaves. The focus tells the value; the selection that comes with it is not told.
+class SpinField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        Untold([&] { QLineEdit::focusInEvent(event); });
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        Untold([&] { QLineEdit::focusOutEvent(event); });
+    }
+
+private:
+    template <typename Change> void Untold(Change change) {
+        const bool held = AccessibleUpdatesHeld(this);
+        HoldAccessibleUpdates(this, true);
+        change();
+        HoldAccessibleUpdates(this, held);
+    }
+};
+
 } // namespace
 
 TSpinEdit::TSpinEdit(
@@ -38,7 +63,7 @@ TSpinEdit::TSpinEdit(
     : QWidget(parent)
     , minValue_(minValue)
     , maxValue_(maxValue)
-    , editor_(new QLineEdit(this))
+    , editor_(new SpinField(this))
     , up_(MakeStepButton(Qt::UpArrow, this))
     , down_(MakeStepButton(Qt::DownArrow, this)) {
     setFocusProxy(editor_);
@@ -51,8 +76,9 @@ TSpinEdit::TSpinEdit(
     SetValue(value);
 
     connect(editor_, &QLineEdit::textChanged, this, [this] {
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent event(this, Value());
+        // The spin button is the text field, where the focus lives (accessibility.h).
+        if (!held_ && QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(editor_, Value());
             QAccessible::updateAccessibility(&event);
         }
         emit Changed();
@@ -79,6 +105,32 @@ void TSpinEdit::SetValue(std::int64_t value) {
 
 void TSpinEdit::SetMaxLength(int characters) {
     editor_->setMaxLength(characters);
+}
+
+void TSpinEdit::HoldAccessibleValue(bool hold) {
+    if (hold == held_)
+        return;
+    if (hold)
+        toldText_ = editor_->text();
+    else
+        TellAccessibleValue();
+    held_ = hold;
+    HoldAccessibleUpdates(editor_, hold);
+}
+
+void TSpinEdit::TellAccessibleValue() {
+    const QString text = editor_->text();
+    if (!held_ || text == toldText_)
+        return;
+    HoldAccessibleUpdates(editor_, false);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent update(editor_, 0, toldText_, text);
+        QAccessible::updateAccessibility(&update);
+        QAccessibleValueChangeEvent value(editor_, Value());
+        QAccessible::updateAccessibility(&value);
+    }
+    HoldAccessibleUpdates(editor_, true);
+    toldText_ = text;
 }
 
 void TSpinEdit::Step(int by) {

@@ -32,6 +32,13 @@ public:
     void SetValue(std::int64_t value);
 
     void SetMaxLength(int characters);
+
+    // While held, changes of the value reach assistive technology only when told, not with each
+    // change of the text: a running animation sets the angle a hundred times a second, and a
+    // screen reader should hear the lesson, not a clock. Released, the value is told once more.
+    void HoldAccessibleValue(bool hold);
+    // Tells assistive technology the value where it changed since it was last told.
+    void TellAccessibleValue();
     void SetBeep(Beep beep) { beep_ = std::move(beep); }
 
     QLineEdit* Editor() const { return editor_; }
@@ -56,4 +63,6 @@ private:
     QToolButton* up_;
     QToolButton* down_;
     Beep beep_ = SystemBeep;
+    bool held_ = false;
+    QString toldText_; // what assistive technology was told last while held
 };

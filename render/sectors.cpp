@@ -4,6 +4,7 @@
 #include "render/palette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -36,6 +37,16 @@ void RecordSector(std::int32_t& count, SectorPoints& points, std::int64_t& start
 }
 
 } // namespace
+
+double SectorArea(const SectorPoints& points, std::int32_t count, TPoint sun) {
+    double twice = 0;
+    for (std::int32_t i = 0; i <= count; ++i) {
+        const TPoint a = i < count ? points[i] : sun;
+        const TPoint b = i + 1 < count ? points[i + 1] : (i + 1 == count ? sun : points[0]);
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
 
 std::int64_t SecondSectorStartAngle(double e1) {
     return Round((1 + static_cast<long double>(e1)) * 20 + 180);

@@ -28,6 +28,11 @@ void EmptySectors(SectorState& sectors);
 // both sectors when the angle lies in the clearing window. What was drawn stays on the image.
 void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t angle);
 
+// The area of a sector in square pixels: the polygon through its points closed by the Sun
+// (the shoelace formula). Equal for both sectors of a revolution, within a few per cent: the
+// second law.
+double SectorArea(const SectorPoints& points, std::int32_t count, TPoint sun);
+
 // Records the planet into each sector that is running: a frame at a sector's start angle
 // empties it and takes a start reading; a frame beyond its start angle adds the planet while
 // less than SectorDuration ticks have passed since. A full list takes no more points.

@@ -214,8 +214,12 @@ void TForm1::FormShow() {
 void TForm1::Button1Click() {
     if (!Timer1->SetEnabled(!Timer1->Enabled()))
         errors_.Report(QString::fromUtf8(kNoTimer));
-    if (!Timer1->Enabled())
+    // The running animation's angle reaches a screen reader at the description's pace.
+    SpinEdit3->HoldAccessibleValue(Timer1->Enabled());
+    if (!Timer1->Enabled()) {
         PublishDescription();
+        Announce(this, PaintBox1->accessibleDescription());
+    }
 }
 
 void TForm1::DescribeShownFrame(const FrameInputs& inputs) {
@@ -233,6 +237,14 @@ void TForm1::PublishDescription() {
     const QString description = QString::fromStdString(shownDescription_);
     if (PaintBox1->accessibleDescription() != description)
         PaintBox1->setAccessibleDescription(description);
+    // The button is described by the picture, so that the focus coming to it tells what the
+    // picture shows, and a stopped animation tells its frame. While the animation runs with
+    // the focus on the button, its description waits: a screen reader reads out a change of
+    // the focused control's description, and the pupil would hear it twice a second.
+    if ((!Timer1->Enabled() || !Button1->hasFocus())
+        && Button1->accessibleDescription() != description)
+        Button1->setAccessibleDescription(description);
+    SpinEdit3->TellAccessibleValue();
 }
 
 void TForm1::Timer1Timer() {

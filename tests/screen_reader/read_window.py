@@ -39,7 +39,14 @@ if app is None:
     print("FAIL: no application \"kepler\" on the accessibility bus")
     sys.exit(1)
 
+# The window is read once it shows its first frame, which the drawing area describes; what
+# was read before that is read afresh (AT-SPI keeps what it read).
+end = time.time() + 20
 nodes = list(walk(app))
+while time.time() < end and not any(n.getRoleName() == "image" and n.description for n in nodes):
+    time.sleep(0.2)
+    app.clearCache()
+    nodes = list(walk(app))
 controls = {(n.getRoleName(), n.name) for n in nodes}
 for role, name in [("frame", "Keplersche Gesetze"), ("push button", "Simulation"),
                    ("radio button", "1.Gesetz"), ("radio button", "2.Gesetz"),

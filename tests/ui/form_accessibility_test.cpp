@@ -1,11 +1,14 @@
 // The window as a screen reader and a keyboard user meet it.
 #include "form_fixture.h"
+#include "platform/accessibility.h"
 #include "platform/button.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -27,9 +30,9 @@ TEST_F(FormTest, EveryControlTheKeyboardReachesHasAName) {
     const std::set<QString> expected { "Simulation", "Exzentr. 1", QString::fromUtf8("Winkel in °"),
         "Exzentr. 2", "1.Gesetz", "2.Gesetz", "3.Gesetz" };
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(
-        Accessible(form->SpinEdit3)->text(QAccessible::Name), QString::fromUtf8("Winkel in °"));
-    EXPECT_EQ(Accessible(form->SpinEdit2)->text(QAccessible::Name), "Exzentr. 2");
+    EXPECT_EQ(Accessible(form->SpinEdit3->Editor())->text(QAccessible::Name),
+        QString::fromUtf8("Winkel in °"));
+    EXPECT_EQ(Accessible(form->SpinEdit2->Editor())->text(QAccessible::Name), "Exzentr. 2");
 }
 
 TEST_F(FormTest, SimulationIsPressedThroughItsAccessibleAction) {
@@ -52,7 +55,7 @@ TEST_F(FormTest, EnterAndSpacePressTheFocusedButton) {
 }
 
 TEST_F(FormTest, AssistiveTechnologySetsAValueAsTheUserWould) {
-    Accessible(form->SpinEdit3)->valueInterface()->setCurrentValue(180);
+    Accessible(form->SpinEdit3->Editor())->valueInterface()->setCurrentValue(180);
     EXPECT_EQ(Text(form->SpinEdit3), "180");
     EXPECT_EQ(Shown(), ExpectedFrame(60, 60, 180));
 }
@@ -105,6 +108,80 @@ TEST_F(FormTest, DescriptionFollowsTheRunningAnimationAtAReadablePace) {
     form->Button1->click();
     EXPECT_TRUE(Description(*form).contains(QString::fromUtf8("bei 160°")))
         << qPrintable(Description(*form));
+}
+
+} // namespace
+
+namespace {
+
+QString ButtonDescription(const TForm1& form) {
+    return Accessible(form.Button1)->text(QAccessible::Description);
+}
+
+// The picture is out of the keyboard's reach (no tab stop), so the Simulation button is
+// described by it: the focus coming to the button tells what the picture shows.
+TEST_F(FormTest, SimulationButtonIsDescribedByThePicture) {
+    EXPECT_EQ(ButtonDescription(*form), Description(*form));
+    form->SpinEdit3->SetValue(90);
+    EXPECT_EQ(ButtonDescription(*form), Description(*form));
+    EXPECT_TRUE(ButtonDescription(*form).contains(QString::fromUtf8("bei 90°")));
+}
+
+// While the animation runs with the focus on the button, the button's description waits (a
+// screen reader reads out each change of the focused control's description); when the
+// animation stops, it tells the frame on screen, once.
+TEST_F(FormTest, FocusedButtonTellsTheFrameWhenTheAnimationStops) {
+    form->Button1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->Button1->hasFocus());
+    const QString before = ButtonDescription(*form);
+    QTest::keyClick(form->Button1, Qt::Key_Space);
+    ASSERT_TRUE(form->Timer1->Enabled());
+    for (int tick = 0; tick < 100; ++tick) {
+        counter.now += TForm1::kTimerIntervalMs;
+        form->Timer1Timer();
+    }
+    EXPECT_EQ(ButtonDescription(*form), before);
+    EXPECT_NE(Description(*form), before) << "the picture's description follows the frame";
+    QTest::keyClick(form->Button1, Qt::Key_Space);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(ButtonDescription(*form), Description(*form));
+    EXPECT_TRUE(ButtonDescription(*form).contains(QString::fromUtf8("bei 160°")));
+}
+
+// The second law told: after a revolution in the second-law view, with both sectors recorded,
+// the description gives each one's area as a share of the ellipse's, and the two agree within
+// a few per cent, as equal areas in equal times should.
+TEST_F(FormTest, RecordedSectorsAreasAreToldAndAgree) {
+    form->RadioButton2->click();
+    form->Button1->click();
+    for (int tick = 0; tick < 580; ++tick) { // from 60° round to 280°, both sectors recorded
+        counter.now += TForm1::kTimerIntervalMs;
+        form->Timer1Timer();
+    }
+    form->Button1->click();
+    const QString description = Description(*form);
+    static const QRegularExpression share(
+        QString::fromUtf8("aufgezeichnet, (\\d+),(\\d) % der Ellipse"));
+    std::vector<double> shares;
+    for (const QRegularExpressionMatch& match : share.globalMatch(description))
+        shares.push_back(match.captured(1).toDouble() + match.captured(2).toDouble() / 10);
+    ASSERT_EQ(shares.size(), 2u) << qPrintable(description);
+    EXPECT_GT(shares[0], 1.0) << qPrintable(description);
+    EXPECT_NEAR(shares[0], shares[1], 0.05 * shares[0]) << qPrintable(description);
+}
+
+// A lesson, not a clock: while the animation runs, the angle's changes are held back from
+// assistive technology (the description's pace tells them); stopped, each change reaches it.
+TEST_F(FormTest, RunningAngleIsHeldBackFromAssistiveTechnology) {
+    auto AngleChangeReaches = [&] {
+        const QAccessibleValueChangeEvent change(form->SpinEdit3->Editor(), 0);
+        return ReachesAssistiveTechnology(change);
+    };
+    EXPECT_TRUE(AngleChangeReaches());
+    form->Button1->click();
+    EXPECT_FALSE(AngleChangeReaches());
+    form->Button1->click();
+    EXPECT_TRUE(AngleChangeReaches());
 }
 
 } // namespace

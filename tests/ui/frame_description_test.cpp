@@ -31,6 +31,30 @@ INSTANTIATE_TEST_SUITE_P(FrameDescription, SectorWords,
         SectorCase { "recorded", 50, 500, "die gelbe aufgezeichnet" }),
     [](const testing::TestParamInfo<SectorCase>& info) { return info.param.name; });
 
+// Once both sectors are recorded, each one's area is told as a share of the ellipse's, from
+// its recorded points: a pupil who cannot see the hatches can compare them. At eccentricity
+// 60 in 707 × 524 the ellipse is π × 277.5 × 222 = 193,538 square pixels and the Sun at
+// (186, 262): a sector from (186, 40) to (286, 40) is a triangle of 11,100 (5.7 %), one from
+// (186, 300) to (286, 300) of 1,900 (1.0 %).
+TEST(FrameDescription, TellsBothRecordedSectorsAreasAsSharesOfTheEllipse) {
+    SectorState sectors;
+    sectors.SectorDuration = 500;
+    sectors.Sector1Count = sectors.Sector2Count = 2;
+    sectors.Sector1Points[0] = { 186, 40 };
+    sectors.Sector1Points[1] = { 286, 40 };
+    sectors.Sector2Points[0] = { 186, 300 };
+    sectors.Sector2Points[1] = { 286, 300 };
+    sectors.Sector1Now = sectors.Sector2Now = 500;
+    const FrameInputs inputs { 707, 524, 60, 60, 250, View::SecondLaw };
+    EXPECT_NE(DescribeFrame(inputs, sectors)
+                  .find("die gelbe aufgezeichnet, 5,7 % der Ellipse, die grüne aufgezeichnet, "
+                        "1,0 % der Ellipse."),
+        std::string::npos)
+        << DescribeFrame(inputs, sectors);
+    sectors.Sector2Now = 499; // the green one still recording: no shares yet
+    EXPECT_EQ(DescribeFrame(inputs, sectors).find("der Ellipse"), std::string::npos);
+}
+
 TEST(FrameDescription, TellsTheViewTheValuesAndTheCompanion) {
     EXPECT_EQ(DescribeFrame({ 707, 524, -20, 98, 360, View::ThirdLaw }, {}),
         "3. Gesetz: Ellipsenbahn mit der Exzentrizität -20 %, die Sonne in einem Brennpunkt, der "
