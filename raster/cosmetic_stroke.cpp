@@ -267,8 +267,8 @@ void CosmeticStroke::Outline(const QPolygonF& polygon) {
 std::vector<Span> CosmeticStroke::Spans() const {
     std::vector<Span> spans = pixels_;
     if (!spans.empty()) {
-        const auto [lowest, highest] = std::minmax_element(spans.begin(), spans.end(),
-            [](const Span& a, const Span& b) { return a.y < b.y; });
+        const auto [lowest, highest] = std::minmax_element(
+            spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.y < b.y; });
         const int top = lowest->y;
         SortIntoRows(spans, top, highest->y - top + 1);
     }

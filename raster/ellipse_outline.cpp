@@ -94,14 +94,19 @@ RowRanges LayOutEllipseOutline(int left, int top, int width, int height, QRgb co
     return Bucket(std::move(spans), colour);
 }
 
+// The runs reach farthest from the centre across, and farthest up and down, in the quarter; the
+// box mirrors those, as Mirror() mirrors each run.
 QRect MidpointEllipseExtent(int left, int top, int width, int height) {
-    QRect extent;
+    int reach = 0, rise = 0; // the largest x + length, and y, of a run
     ForEachQuarterRun(width, height, [&](int x, int y, int length) {
         if (length == 0)
             return;
-        const Mirrored m = Mirror(left, top, width, height, x, y, length);
-        extent |= QRect(QPoint(std::min(m.leftX, m.rightX), m.upperY),
-            QPoint(std::max(m.leftX + m.leftLength, m.rightX + m.length) - 1, m.lowerY));
+        reach = std::max(reach, x + length);
+        rise = std::max(rise, y);
     });
-    return extent;
+    if (reach == 0)
+        return {};
+    const int midX = left + (width + 1) / 2, midY = top + (height + 1) / 2;
+    return QRect(QPoint(midX - reach + 1 - (width & 1), midY - rise),
+        QPoint(midX + reach - 1, midY + rise - (height & 1)));
 }

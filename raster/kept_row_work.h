@@ -25,6 +25,7 @@ public:
         PaintedEllipseOutline,
         PolygonFill,
         PolygonOutline,
+        Line, // as the engine steps a line at a scaled screen's pixels
     };
     using Rows = std::shared_ptr<const RowRanges>;
     // A shape of its kind, with its points, its colour (of the brush where it is a fill, with
@@ -49,15 +50,27 @@ public:
     // nothing. Null where it is not kept yet; the caller draws it another way.
     Rows FindDrawnAgain(const Key& key, const std::function<RowRanges()>& layOut);
 
+    // The same for a small shape that moves from frame to frame (the planet), kept by its form
+    // and its place within a pixel of the image, where the key's points put it: laid out at
+    // once, and kept apart from the shapes above, so that its places never push them out.
+    Rows FindMoved(const Key& key, const std::function<RowRanges()>& layOut);
+
 private:
-    static constexpr std::size_t kKept = 8;
+    // Of a frame drawn again and again: two axes, an orbit or two, the Sun's fill and outline,
+    // and the two sectors' fills, outlines and hatches.
+    static constexpr std::size_t kKept = 16;
+    // A planet's fill and outline at each of the 16 places within a pixel a screen at 125 %
+    // gives it.
+    static constexpr std::size_t kMoved = 32;
 
     struct Entry {
         Key key;
         Rows rows;
     };
-    Rows Keep(const Key& key, const std::function<RowRanges()>& layOut);
+    static Rows Find(std::vector<Entry>& entries, std::size_t capacity, const Key& key,
+        const std::function<RowRanges()>& layOut);
 
     std::vector<Entry> entries_; // the one drawn last at the end
+    std::vector<Entry> moved_; // the same
     std::vector<Key> drawnOnce_; // shapes asked for once, not laid out: the last asked at the end
 };

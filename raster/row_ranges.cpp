@@ -56,16 +56,17 @@ RowRanges Bucket(std::vector<Span> spans, QRgb colour) {
 }
 
 void ApplyRowRanges(const RowRanges& rows, uchar* bits, qsizetype bytesPerLine, int left, int top,
-    int right, int bottom) {
+    int right, int bottom, QPoint offset) {
     const int rowCount = static_cast<int>(rows.rowStart.size()) - 1;
-    top = std::max(top, rows.top);
-    bottom = std::min(bottom, rows.top + rowCount);
+    const int first = rows.top + offset.y();
+    top = std::max(top, first);
+    bottom = std::min(bottom, first + rowCount);
     for (int y = top; y < bottom; ++y) {
         auto* const pixels = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        const int index = y - rows.top;
+        const int index = y - first;
         for (int i = rows.rowStart[index]; i < rows.rowStart[index + 1]; i += 2) {
-            const int from = std::max(rows.ranges[i], left);
-            const int to = std::min(rows.ranges[i + 1], right);
+            const int from = std::max(rows.ranges[i] + offset.x(), left);
+            const int to = std::min(rows.ranges[i + 1] + offset.x(), right);
             if (!rows.hatched) {
                 if (from < to)
                     FillPixels(pixels + from, to - from, rows.colour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <vector>
 
 // A shape's pixels as column ranges on each of its rows: every pixel of a range, or with a
@@ -41,10 +42,10 @@ template <class Item> std::vector<int> SortIntoRows(std::vector<Item>& items, in
     return start;
 }
 
-// Colours the shape's pixels within columns [left, right) of rows [top, bottom) of the image
-// whose rows start at `bits`.
+// Colours the shape's pixels, moved by `offset`, within columns [left, right) of rows
+// [top, bottom) of the image whose rows start at `bits`.
 void ApplyRowRanges(const RowRanges& rows, uchar* bits, qsizetype bytesPerLine, int left, int top,
-    int right, int bottom);
+    int right, int bottom, QPoint offset = {});
 
 // Fills `count` pixels with the colour.
 void FillPixels(QRgb* pixels, int count, QRgb colour);

@@ -92,24 +92,45 @@ void ScaledCanvas::Fill(Rgb background) {
 void ScaledCanvas::Line(TPoint from, TPoint to) {
     const QLineF line(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
     const int width = ScaledLineWidth(ratio_);
-    if (width > 1) {
-        ApplySpans(WideLineSpans(world_.map(line), width, image_.size()), ToQRgb(state_.pen));
-        return;
+    const auto spans = [&] {
+        if (width > 1)
+            return WideLineSpans(world_.map(line), width, image_.size());
+        CosmeticStroke stroke(image_.size());
+        stroke.Line(world_.map(line.p1()), world_.map(line.p2()));
+        return stroke.Spans();
+    };
+    const QRgb colour = ToQRgb(state_.pen);
+    // A line drawn frame after frame (an axis, which each tick's damage crosses) is stepped
+    // once and kept; stepped again at each tick it would cost its whole length for the few
+    // rows of it the damage holds.
+    if (kept_ != nullptr) {
+        const KeptRowWork::Rows rows = kept_->FindDrawnAgain(
+            { KeptRowWork::Shape::Line, { from, to }, colour, width, image_.size(), ratio_ },
+            [&] { return Bucket(spans(), colour); });
+        if (rows) {
+            ApplyKept({ rows });
+            return;
+        }
     }
-    CosmeticStroke stroke(image_.size());
-    stroke.Line(world_.map(line.p1()), world_.map(line.p2()));
-    ApplySpans(stroke.Spans(), ToQRgb(state_.pen));
+    ApplySpans(spans(), colour);
 }
 
 void ScaledCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     const TPoint corners[] = { { x1, y1 }, { x2, y2 } };
     const QRectF rect(x1 + 0.5, y1 + 0.5, double(x2) - x1 - 1, double(y2) - y1 - 1);
-    const CallBounds bounds = EllipseBounds(x1, y1, x2, y2);
+    // The box takes a walk along the outline; a kept ellipse needs none.
+    std::optional<CallBounds> box;
+    const auto bounds = [&] {
+        if (!box)
+            box = EllipseBounds(x1, y1, x2, y2);
+        return *box;
+    };
     const auto draw = [&](QPainter& painter) { painter.drawEllipse(rect); };
     if (!DrawKept(
             { KeptRowWork::Shape::PaintedEllipseFill, KeptRowWork::Shape::PaintedEllipseOutline },
-            corners, bounds, draw))
-        PaintShape(bounds, draw);
+            corners, bounds, draw)
+        && !DrawMoved(corners, bounds, draw))
+        PaintShape(bounds(), draw);
 }
 
 void ScaledCanvas::PaintShape(
@@ -221,12 +242,12 @@ void ScaledCanvas::ApplySpans(const std::vector<Span>& spans, QRgb colour) {
     }
 }
 
-void ScaledCanvas::ApplyKept(std::initializer_list<KeptRowWork::Rows> kept) {
+void ScaledCanvas::ApplyKept(std::initializer_list<KeptRowWork::Rows> kept, QPoint offset) {
     for (const QRect& r : clip_.All())
         for (const KeptRowWork::Rows& rows : kept)
             if (rows)
                 ApplyRowRanges(*rows, image_.bits(), image_.bytesPerLine(), r.left(), r.top(),
-                    r.left() + r.width(), r.top() + r.height());
+                    r.left() + r.width(), r.top() + r.height(), offset);
 }
 
 // A shape kept from the frames before is its kept fill and outline, done as row work. Where it
@@ -236,11 +257,10 @@ void ScaledCanvas::ApplyKept(std::initializer_list<KeptRowWork::Rows> kept) {
 // outline's, so that the engine takes the same way to it. False where the shape is not kept:
 // the caller draws it.
 bool ScaledCanvas::DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> shapes,
-    std::span<const TPoint> points, const CallBounds& bounds,
+    std::span<const TPoint> points, const std::function<CallBounds()>& bounds,
     const std::function<void(QPainter&)>& draw) {
     const int width = ScaledLineWidth(ratio_);
     const bool filled = state_.brushStyle != BrushStyle::Clear;
-    const CallBounds device = bounds.AtRatio(ratio_);
     const std::vector<TPoint> corners(points.begin(), points.end());
     KeptRowWork::Rows fill, outline;
     if (kept_ != nullptr) {
@@ -249,8 +269,8 @@ bool ScaledCanvas::DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> sh
         if (filled)
             fill = kept_->FindDrawnAgain(
                 { shapes.first, corners, ToQRgb(brush), int(style), image_.size(), ratio_ }, [&] {
-                    return LayOutPainted(
-                        image_.size(), ratio_, device, ToQRgb(brush), [&](QPainter& painter) {
+                    return LayOutPainted(image_.size(), ratio_, bounds().AtRatio(ratio_),
+                        ToQRgb(brush), [&](QPainter& painter) {
                             QPen invisible(
                                 Qt::transparent, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
                             invisible.setCosmetic(true);
@@ -261,8 +281,8 @@ bool ScaledCanvas::DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> sh
                 });
         outline = kept_->FindDrawnAgain(
             { shapes.second, corners, ToQRgb(pen), 0, image_.size(), ratio_ }, [&] {
-                return LayOutPainted(
-                    image_.size(), ratio_, device, ToQRgb(pen), [&](QPainter& painter) {
+                return LayOutPainted(image_.size(), ratio_, bounds().AtRatio(ratio_), ToQRgb(pen),
+                    [&](QPainter& painter) {
                         PainterTools(painter, width, ratio_).UsePen(pen);
                         draw(painter);
                     });
@@ -273,6 +293,75 @@ bool ScaledCanvas::DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> sh
         return true;
     }
     return false;
+}
+
+// A small ellipse that moves from frame to frame (the planet) colours the same pixels wherever
+// it lies, shifted by the whole pixels of the image it moved: the engine steps a shape in
+// fixed point from its corners, and a shift by whole pixels shifts those exactly. So it is
+// laid out once for each place it can take within a pixel of the image, at a place of its own
+// away from the image's edges, and shifted to where it is. Only where it lies away from the
+// edges itself, which the engine would cut it at; and not hatched, since a hatch lies still
+// while the shape moves.
+bool ScaledCanvas::DrawMoved(std::span<const TPoint> corners,
+    const std::function<CallBounds()>& bounds, const std::function<void(QPainter&)>& draw) {
+    const int period = WholePixelPeriod(ratio_);
+    if (kept_ == nullptr || period == 0 || state_.brushStyle == BrushStyle::BDiagonal)
+        return false;
+    const CallBounds device = bounds().AtRatio(ratio_);
+    if (device.right - device.left > kMovedSize || device.bottom - device.top > kMovedSize
+        || device.left < kMovedMargin || device.top < kMovedMargin
+        || device.right > image_.width() - kMovedMargin
+        || device.bottom > image_.height() - kMovedMargin)
+        return false;
+    // Its own place: where the device pixels lie as they lie where it is, a whole number of
+    // periods from the image's top-left corner, clear of the edges.
+    const auto placeOf = [&](std::int64_t logical) {
+        const std::int64_t periods = (kMovedMargin + 2 * kMovedSize) / period + 1;
+        return ((logical % period) + period) % period + periods * period;
+    };
+    const std::int64_t left = std::min(corners[0].x, corners[1].x);
+    const std::int64_t top = std::min(corners[0].y, corners[1].y);
+    const std::int64_t shiftX = left - placeOf(left), shiftY = top - placeOf(top);
+    const QPoint offset(int(std::lround(shiftX * ratio_)), int(std::lround(shiftY * ratio_)));
+    const CallBounds placed { device.left - offset.x(), device.top - offset.y(),
+        device.right - offset.x(), device.bottom - offset.y() };
+    // Laid out on an image just large enough: clear of its edges as the shape is of the
+    // frame's, nothing cuts it on either.
+    const QSize image(int(placed.right) + kMovedMargin, int(placed.bottom) + kMovedMargin);
+    std::vector<TPoint> key;
+    for (const TPoint p : corners)
+        key.push_back({ std::int32_t(p.x - shiftX), std::int32_t(p.y - shiftY) });
+    const auto drawPlaced = [&](QPainter& painter) {
+        painter.translate(double(-shiftX), double(-shiftY));
+        draw(painter);
+    };
+    const int width = ScaledLineWidth(ratio_);
+    const BrushStyle style = state_.brushStyle;
+    const Rgb brush = state_.brush, pen = state_.pen;
+    KeptRowWork::Rows fill;
+    if (style != BrushStyle::Clear)
+        fill = kept_->FindMoved({ KeptRowWork::Shape::PaintedEllipseFill, key, ToQRgb(brush),
+                                    int(style), image_.size(), ratio_ },
+            [&] {
+                return LayOutPainted(
+                    image_.size(), ratio_, placed, ToQRgb(brush), [&](QPainter& painter) {
+                        QPen invisible(
+                            Qt::transparent, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+                        invisible.setCosmetic(true);
+                        painter.setPen(invisible);
+                        PainterTools(painter, width, ratio_).UseBrush(style, brush);
+                        drawPlaced(painter);
+                    });
+            });
+    const KeptRowWork::Rows outline = kept_->FindMoved(
+        { KeptRowWork::Shape::PaintedEllipseOutline, key, ToQRgb(pen), 0, image, ratio_ }, [&] {
+            return LayOutPainted(image, ratio_, placed, ToQRgb(pen), [&](QPainter& painter) {
+                PainterTools(painter, width, ratio_).UsePen(pen);
+                drawPlaced(painter);
+            });
+        });
+    ApplyKept({ fill, outline }, offset);
+    return true;
 }
 
 void ScaledCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {

@@ -50,20 +50,26 @@ public:
 private:
     // Rows fewer than the painter's runs that make it share them out among threads.
     static constexpr int kFewRows = 40;
+    // A moving shape kept by its form is at most this many device pixels across, and lies this
+    // many from the image's edges.
+    static constexpr int kMovedSize = 64;
+    static constexpr int kMovedMargin = 4;
     // Runs the painter's drawing, which colours pixels within `logical` (the frame's) only,
     // clipped to the rectangles of the clip it reaches.
     void Paint(const CallBounds& logical, const std::function<void()>& draw);
     void Fill(Rgb background);
     // A shape whose fill and outline are kept as the first and second of `shapes`, with the
-    // points it is kept by, within `bounds` (of the frame), drawn by `draw` with the painter:
-    // drawn from what is kept, where it is.
+    // points it is kept by, within `bounds` (of the frame, asked for only where it is laid
+    // out), drawn by `draw` with the painter: drawn from what is kept, where it is.
     bool DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> shapes,
-        std::span<const TPoint> points, const CallBounds& bounds,
+        std::span<const TPoint> points, const std::function<CallBounds()>& bounds,
+        const std::function<void(QPainter&)>& draw);
+    bool DrawMoved(std::span<const TPoint> corners, const std::function<CallBounds()>& bounds,
         const std::function<void(QPainter&)>& draw);
     void PaintShape(const CallBounds& bounds, const std::function<void(QPainter&)>& draw);
     // Colours the pixels of the spans (in the order of their rows) within the clip.
     void ApplySpans(const std::vector<Span>& spans, QRgb colour);
-    void ApplyKept(std::initializer_list<KeptRowWork::Rows> kept);
+    void ApplyKept(std::initializer_list<KeptRowWork::Rows> kept, QPoint offset = {});
 
     QImage& image_;
     QPainter painter_;
