@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <utility>
 
 TPaintBox::TPaintBox(Rgb background, QWidget* parent)
@@ -42,6 +43,22 @@ QRegion TPaintBox::Keep(Frame frame) {
     shown_ = std::move(frame);
     shownRatio_ = ratio;
     return changed;
+}
+
+QImage TPaintBox::Picture() {
+    if (!shown_)
+        return {};
+    QImage picture(DeviceSize(shown_->size, shownRatio_), QImage::Format_RGB32);
+    if (picture.isNull())
+        throw std::bad_alloc();
+    DrawFrameRegion(
+        shown_->calls, picture, shownRatio_, QRegion(picture.rect()), background_, &keptRowWork_);
+    // What the area shows of a frame larger than itself is the frame cut at its edge.
+    if (!rect().contains(QRect(QPoint(), shown_->size)))
+        picture = picture.copy(
+            QRect(QPoint(), DeviceSize(shown_->size.boundedTo(size()), shownRatio_)));
+    picture.setDevicePixelRatio(shownRatio_);
+    return picture;
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {

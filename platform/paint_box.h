@@ -38,8 +38,13 @@ public:
 
     // The calls of the frame on screen; null before the first.
     const DisplayList* ShownFrame() const { return shown_ ? &shown_->calls : nullptr; }
+    Rgb Background() const { return background_; }
     // Its size; empty before the first.
     QSize FrameSize() const { return shown_ ? shown_->size : QSize(); }
+    // The frame on screen as an image at the screen's own pixels (its device pixel ratio that
+    // of the screen), pixel for pixel what the area shows of it; null before the first frame.
+    // Throws where there is no memory for it.
+    QImage Picture();
 
 signals:
     // Drawing the frame failed (no memory for it); the area shows its background instead.

@@ -7,6 +7,7 @@
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
 #include "ui/frame_description.h"
+#include "ui/picture_actions.h"
 #include "ui/window_placement.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 #include <exception>
@@ -83,6 +85,13 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     setPalette(palette);
 
     BuildPanel(services.beep);
+    pictures_ = new PictureActions(
+        *this, *PaintBox1, [this] { return PictureName(); }, errors_);
+    connect(
+        new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+    leaveFullScreen_ = new QShortcut(Qt::Key_Escape, this);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     Connect();
 
     PlaceOnScreen();
@@ -113,7 +122,7 @@ bool TForm1::event(QEvent* event) {
     // known, and the window is placed again with it, unless its size was set meanwhile.
     // (Events reach the window while its members are still being made, before it can be
     // visible.)
-    if (isVisible() && placedSize_ && frameGeometry() != geometry()) {
+    if (isVisible() && placedSize_ && frameGeometry() != geometry() && !isFullScreen()) {
         if (size() == *std::exchange(placedSize_, std::nullopt))
             PlaceOnScreen();
     }
@@ -257,6 +266,25 @@ void TForm1::Timer1Timer() {
 void TForm1::SpinEdit1Change() {
     EmptySectors(sectors_);
     Paintbox1P();
+}
+
+void TForm1::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // Esc is the window's only while it fills the screen.
+    if (event->type() == QEvent::WindowStateChange)
+        leaveFullScreen_->setEnabled(isFullScreen());
+    QWidget::changeEvent(event);
+}
+
+QString TForm1::PictureName() const {
+    const FrameInputs inputs = ReadInputs();
+    const int law = inputs.view == View::FirstLaw ? 1 : inputs.view == View::SecondLaw ? 2 : 3;
+    if (inputs.view == View::ThirdLaw)
+        return QStringLiteral("3. Gesetz, e = %1 % und %2 %").arg(inputs.p1).arg(inputs.p2);
+    return QStringLiteral("%1. Gesetz, e = %2 %").arg(law).arg(inputs.p1);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

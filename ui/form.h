@@ -13,8 +13,10 @@
 #include <QWidget>
 #include <optional>
 
+class PictureActions;
 class QLabel;
 class QRadioButton;
+class QShortcut;
 class TButton;
 class TSpinEdit;
 
@@ -49,6 +51,12 @@ public:
     void Timer1Timer();
     void SpinEdit1Change();
 
+    // F11 switches full screen on and off; Esc leaves it.
+    void ToggleFullScreen();
+    // What the frame shows, as a picture's name: "2. Gesetz, e = 80 %".
+    QString PictureName() const;
+    PictureActions& Pictures() { return *pictures_; }
+
     const SectorState& Sectors() const { return sectors_; }
     // The calls of the frame on screen; null before the first.
     const DisplayList* ShownFrame() const { return PaintBox1->ShownFrame(); }
@@ -71,6 +79,7 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct ViewButton {
@@ -97,6 +106,8 @@ private:
     SectorState sectors_;
     const PerformanceCounter& counter_;
     ErrorReport errors_;
+    PictureActions* pictures_;
+    QShortcut* leaveFullScreen_;
     // The size the window was placed at before the window system framed it.
     std::optional<QSize> placedSize_;
     // What the frame on screen shows, and when the drawing area's description last changed.

@@ -1,5 +1,6 @@
 // The program as a person meets it: the built kepler in a real X server, driven by real input
 // events, checked by the colours and extents of what it shows.
+#include "window_layout.h"
 #include "x_session.h"
 
 #include <QCoreApplication>
@@ -13,17 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-const QRect kDrawingArea(0, 0, 707, 524);
-// Controls, by a point inside each, in the window's client coordinates.
-const QPoint kEccentricity1(818, 37);
-const QPoint kAngle(818, 69);
-const QPoint kEccentricity2(818, 101);
-const QPoint kSimulation(790, 140);
-const QPoint kSecondLaw(755, 200);
-const QPoint kThirdLaw(755, 224);
-const QColor kPlanetRed(255, 0, 0), kSunYellow(255, 255, 0), kOrbitBlue(0, 0, 255),
-    kCompanionNavy(0, 0, 128), kLime(0, 255, 0), kLabelGray(240, 240, 240);
 
 // Pixels dark enough to be text, which is smoothed and so not of one colour.
 int CountDark(const QImage& image, QRect region) {

@@ -83,7 +83,7 @@ QImage XSession::Capture(const QString& window) const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-KeplerProcess::KeplerProcess() {
+KeplerProcess::KeplerProcess(const QStringList& arguments) {
     const XSession& session = XSession::Instance();
     QProcessEnvironment environment = SessionEnvironment(session.Display());
     const QString executable = qEnvironmentVariable("KEPLER_EXECUTABLE", KEPLER_EXECUTABLE);
@@ -91,10 +91,10 @@ KeplerProcess::KeplerProcess() {
         // A program started through a launcher is not a Linux one: its platform is its own.
         environment.remove("QT_QPA_PLATFORM");
         process_.setProcessEnvironment(environment);
-        process_.start(launcher, { executable });
+        process_.start(launcher, QStringList { executable } + arguments);
     } else {
         process_.setProcessEnvironment(environment);
-        process_.start(executable, {});
+        process_.start(executable, arguments);
     }
     if (!process_.waitForStarted(kStartTimeoutMs))
         return;

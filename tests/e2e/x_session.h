@@ -33,12 +33,14 @@ private:
     std::unique_ptr<QProcess> windowManager_;
 };
 
-// The kepler program under test in its own process on the session's display: the one built
-// with these tests, or $KEPLER_EXECUTABLE started through $KEPLER_LAUNCHER (kepler.exe through
-// Wine, say) where they are set.
+// The kepler program under test in its own process on the session's display, with these
+// arguments: the one built with these tests, or $KEPLER_EXECUTABLE started through
+// $KEPLER_LAUNCHER (kepler.exe through Wine, say) where they are set.
 class KeplerProcess {
 public:
-    KeplerProcess();
+    explicit KeplerProcess(const QStringList& arguments = {});
+    // Whether the program is another system's, run through a launcher (kepler.exe in Wine).
+    static bool UnderLauncher() { return !qEnvironmentVariableIsEmpty("KEPLER_LAUNCHER"); }
     ~KeplerProcess();
 
     bool Started() const { return !window_.isEmpty(); }

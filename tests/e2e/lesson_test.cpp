@@ -1,0 +1,166 @@
+// What a teacher does around the window: a prepared start from a launcher, the projector's
+// whole screen, the picture saved through the context menu and the system's dialog, and the
+// messages of a start that cannot be.
+#include "window_layout.h"
+#include "x_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QSize ScreenSize() {
+    const QStringList size = XSession::Instance()
+                                 .Run("xdotool", { "getdisplaygeometry" })
+                                 .split(' ', Qt::SkipEmptyParts);
+    return size.size() == 2 ? QSize(size[0].toInt(), size[1].trimmed().toInt()) : QSize();
+}
+
+TEST(Lesson, APreparedStartOpensTheLessonWithTheAnimationRunning) {
+    KeplerProcess kepler({ "--view", "2", "--eccentricity", "80", "--angle", "200", "--run" });
+    ASSERT_TRUE(kepler.Started());
+    const QRect orbit = ColourExtent(kepler.Capture(), kOrbitBlue, kDrawingArea);
+    // At e = 80 % the orbit is 0.6 times as high as it is wide.
+    EXPECT_NEAR(double(orbit.height()) / orbit.width(), 0.6, 0.02);
+    const QPoint start = ColourExtent(kepler.Capture(), kPlanetRed, kDrawingArea).center();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ColourExtent(kepler.Capture(), kPlanetRed, kDrawingArea).center() != start; },
+        3s))
+        << "the animation runs";
+    EXPECT_TRUE(
+        WaitUntil([&] { return CountColour(kepler.Capture(), kLime, kDrawingArea) > 50; }, 10s))
+        << "the second law's sectors are recorded";
+}
+
+TEST(Lesson, FullScreenFromTheStartAndOnF11AndOffOnEsc) {
+    KeplerProcess kepler({ "--fullscreen" });
+    ASSERT_TRUE(kepler.Started());
+    const QSize screen = ScreenSize();
+    ASSERT_TRUE(screen.isValid());
+    const auto fills = [&] { return kepler.Capture().size() == screen; };
+    EXPECT_TRUE(WaitUntil(fills, 5s));
+    // The panel keeps its width at the right; the drawing area takes the rest, and the orbit
+    // fills its height.
+    const QRect area(0, 0, screen.width() - 164, screen.height());
+    const QRect orbit = ColourExtent(kepler.Capture(), kOrbitBlue, area);
+    EXPECT_GT(orbit.height(), screen.height() * 7 / 10);
+    EXPECT_GT(CountColour(kepler.Capture(), kLabelGray, QRect(area.right() + 17, 28, 65, 16)), 500)
+        << "the first label where the panel is";
+
+    kepler.Key("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return kepler.Capture().size() == QSize(871, 524); }, 5s));
+    kepler.Key("F11");
+    EXPECT_TRUE(WaitUntil(fills, 5s));
+    kepler.Key("F11");
+    EXPECT_TRUE(WaitUntil([&] { return kepler.Capture().size() == QSize(871, 524); }, 5s));
+}
+
+TEST(Lesson, TheContextMenuSavesThePictureThroughTheDialog) {
+    KeplerProcess kepler({ "--view", "2", "--eccentricity", "80" });
+    ASSERT_TRUE(kepler.Started());
+    const XSession& x = XSession::Instance();
+    x.Run("xdotool", { "mousemove", "--window", kepler.Window(), "300", "300", "click", "3" });
+    QThread::msleep(300);
+    kepler.Key("Down");
+    kepler.Key("Down");
+    kepler.Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !x.WindowsNamed("Bild speichern").isEmpty(); }, 5s))
+        << "the second item opens the save dialog";
+    const QString dialog = x.WindowsNamed("Bild speichern").first();
+    x.Run("xdotool", { "windowactivate", "--sync", dialog });
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("worksheet.png");
+    kepler.Key("ctrl+a");
+    kepler.Type(KeplerProcess::UnderLauncher() ? "Z:" + QDir::toNativeSeparators(path) : path);
+    kepler.Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(path); }, 5s));
+    EXPECT_TRUE(WaitUntil([&] { return x.WindowsNamed("Bild speichern").isEmpty(); }, 5s));
+    const QImage saved(path);
+    const QImage shown = kepler.Capture().copy(kDrawingArea);
+    ASSERT_EQ(saved.size(), shown.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += (saved.pixel(x, y) & 0xffffff) != (shown.pixel(x, y) & 0xffffff);
+    EXPECT_EQ(differing, 0) << "what the area shows";
+}
+
+// A teacher's launcher with a slip in it: the program says what it accepts, and opens no
+// window. kepler.exe has no terminal to say it on, so it says it in a box.
+TEST(Lesson, ARefusedCommandLineIsToldInABoxOnWindows) {
+    if (!KeplerProcess::UnderLauncher())
+        GTEST_SKIP() << "a Linux program says it on its terminal (StartUp.*)";
+    KeplerProcess kepler({ "--view", "7" });
+    ASSERT_TRUE(kepler.Started()) << "a box titled \"Keplersche Gesetze\"";
+    const QImage box = kepler.Capture();
+    EXPECT_LT(box.width(), 871) << "the box, not the main window";
+    EXPECT_EQ(CountColour(box, kOrbitBlue, box.rect()), 0);
+    XSession::Instance().Run("xdotool", { "windowactivate", "--sync", kepler.Window() });
+    kepler.Key("Return");
+    ASSERT_TRUE(kepler.Process().waitForFinished(10000));
+    EXPECT_EQ(kepler.Process().exitCode(), 2);
+}
+
+struct Start {
+    const char* name;
+    QStringList arguments;
+    QStringList environment; // NAME=value, or NAME= to remove
+    int status;
+    QStringList said; // on standard error, or output where the status is 0
+    const char* neverSaid;
+};
+
+class StartUp : public testing::TestWithParam<Start> { };
+
+// Started from a terminal, the program says in one place what it does instead of opening its
+// window, and ends with the status a script can test.
+TEST_P(StartUp, SaysWhyInGermanAndEnglishWithItsStatus) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", XSession::Instance().Display());
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    for (const QString& setting : GetParam().environment) {
+        const QString name = setting.section('=', 0, 0), value = setting.section('=', 1);
+        if (value.isEmpty())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
+    QProcess kepler;
+    kepler.setProcessEnvironment(environment);
+    kepler.start(KEPLER_EXECUTABLE, GetParam().arguments);
+    ASSERT_TRUE(kepler.waitForFinished(10000));
+    EXPECT_EQ(kepler.exitStatus(), QProcess::NormalExit) << "no abort";
+    EXPECT_EQ(kepler.exitCode(), GetParam().status);
+    const QString said = QString::fromLocal8Bit(
+        GetParam().status == 0 ? kepler.readAllStandardOutput() : kepler.readAllStandardError());
+    for (const QString& words : GetParam().said)
+        EXPECT_TRUE(said.contains(words)) << qPrintable(said);
+    EXPECT_FALSE(said.contains(QString::fromUtf8(GetParam().neverSaid))) << qPrintable(said);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StartUp,
+    testing::Values(
+        Start { "a_value_out_of_range", { "--eccentricity", "99" }, { "DISPLAY=" }, 2,
+            { QString::fromUtf8("--eccentricity „99“: erlaubt ist eine ganze Zahl von 0 bis 98"),
+                "allowed is a whole number from 0 to 98" },
+            "\n\n" },
+        Start { "an_unknown_option", { "--colour", "red" }, {}, 2, { "--colour", "kepler --help" },
+            "Keine Anzeige" },
+        Start { "the_version", { "--version" }, { "DISPLAY=" }, 0, { "kepler 1.0.0" }, "Qt" },
+        Start { "the_help", { "--help" }, {}, 0, { "--view 1|2|3", "--fullscreen" }, "kepler:" },
+        Start { "a_platform_that_is_not_there", {}, { "QT_QPA_PLATFORM=bogus" }, 1,
+            { "Qt konnte nicht starten", "Qt could not start", "\"bogus\"" }, "Keine Anzeige" },
+        Start { "wayland_on_a_desktop_without_it", {},
+            { "QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/tmp" }, 1,
+            { "Qt konnte nicht starten", "Qt could not start", "wayland" }, "Keine Anzeige" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,204 @@
+// The picture taken along: copied and saved, it is the drawing area on screen, pixel for pixel,
+// on every screen the platform has (one at 100 %, or the scaled ones); as SVG it draws the same
+// frame; a file that cannot be written is reported, leaves nothing behind, and the program
+// goes on.
+#include "form_fixture.h"
+#include "platform/button.h"
+#include "platform/spin_edit.h"
+#include "ui/picture_actions.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+namespace {
+
+class PictureTest : public FormTest {
+protected:
+    // The second law at e = 80 %, its sectors recording.
+    void PrepareLesson() {
+        form->RadioButton2->setChecked(true);
+        form->SpinEdit1->SetValue(80);
+        for (int tick = 0; tick < 120; ++tick)
+            form->Timer1Timer();
+    }
+    static QImage Plain(QImage image) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureTest, CopiedAndSavedIsTheAreaOnScreenOnEveryScreen) {
+    PrepareLesson();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        form->move(screen->geometry().topLeft() + QPoint(20, 20));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->screen() == screen; }));
+        form->Timer1Timer();
+        Settle();
+        const QImage shown = Shown();
+        ASSERT_EQ(shown, Plain(ShownFrameDrawnWhole())) << "the screen shows the frame";
+
+        form->Pictures().Copy();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(Plain(copied), shown) << qPrintable(screen->name());
+
+        form->Pictures().SaveTo(Path("lesson.png"));
+        const QImage saved(Path("lesson.png"));
+        EXPECT_EQ(Plain(saved), shown) << qPrintable(screen->name());
+        EXPECT_NEAR(saved.dotsPerMeterX() * 0.0254, 96 * Ratio(), 1) << "prints at its size";
+    }
+    EXPECT_TRUE(errorBox.shown.isEmpty());
+}
+
+// Rendered by Qt's own SVG renderer at one unit per pixel, the drawing has the frame's colours
+// in the frame's places: every pixel of one has its colour in the other within a pixel, except
+// where antialiased edges and the labels' glyphs blend.
+TEST_F(PictureTest, SavedAsSvgDrawsTheSameFrame) {
+    PrepareLesson();
+    form->Pictures().SaveTo(Path("lesson.svg"));
+    QSvgRenderer svg(Path("lesson.svg"));
+    ASSERT_TRUE(svg.isValid());
+    const QImage frame = DrawnWhole(*form->ShownFrame(), form->PaintBox1->FrameSize(), 1);
+    ASSERT_EQ(svg.viewBox(), QRect(QPoint(), form->PaintBox1->FrameSize()));
+    QImage drawn(form->PaintBox1->FrameSize(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        svg.render(&painter, QRectF(drawn.rect()));
+    }
+    QFile file(Path("lesson.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("2. Gesetz, e = 80 %"));
+
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 48 && std::abs(qGreen(a) - qGreen(b)) <= 48
+            && std::abs(qBlue(a) - qBlue(b)) <= 48;
+    };
+    // Of one image's pixels, the share whose colour the other has nowhere within a pixel.
+    const auto unmatched = [&](const QImage& of, const QImage& in) {
+        int misses = 0;
+        for (int y = 0; y < of.height(); ++y)
+            for (int x = 0; x < of.width(); ++x) {
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = in.valid(x + dx, y + dy)
+                            && near(of.pixel(x, y), in.pixel(x + dx, y + dy));
+                misses += found ? 0 : 1;
+            }
+        return double(misses) / (of.width() * of.height());
+    };
+    EXPECT_LT(unmatched(frame, drawn), 0.005);
+    EXPECT_LT(unmatched(drawn, frame), 0.005);
+}
+
+struct RefusedFile {
+    const char* name;
+    const char* path; // within the test's folder
+};
+
+class RefusedPicture : public PictureTest, public testing::WithParamInterface<RefusedFile> { };
+
+TEST_P(RefusedPicture, IsReportedLeavesNothingAndTheProgramGoesOn) {
+    QFile blocker(Path("a-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    form->Pictures().SaveTo(Path(GetParam().path));
+    Settle();
+    ASSERT_EQ(errorBox.shown.size(), 1);
+    const QString message = errorBox.shown[0];
+    EXPECT_TRUE(message.startsWith(QString::fromUtf8("Das Bild konnte nicht als „")))
+        << qPrintable(message);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Path(GetParam().path))))
+        << qPrintable(message);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+
+    form->Timer1Timer();
+    EXPECT_EQ(Text(form->SpinEdit3), "61");
+    EXPECT_EQ(Shown(), Plain(ShownFrameDrawnWhole()));
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureTest, RefusedPicture,
+    testing::Values(RefusedFile { "no_such_folder", "missing/lesson.png" },
+        RefusedFile { "a_file_for_a_folder", "a-file/lesson.svg" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureTest, KeysWorkWhereverTheFocusIs) {
+    form->SpinEdit1->Editor()->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form->SpinEdit1->Editor(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Plain(QGuiApplication::clipboard()->image()), Shown());
+    EXPECT_EQ(Text(form->SpinEdit1), "60") << "the field kept its text";
+
+    using Keys = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    for (const auto& [key, modifiers] :
+        { Keys(Qt::Key_Menu, Qt::NoModifier), Keys(Qt::Key_F10, Qt::ShiftModifier) }) {
+        QTest::keyClick(form->Button1, key, modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->Pictures().Menu()->isVisible(); }));
+        form->Pictures().Menu()->close();
+    }
+}
+
+// The save dialog suggests what the picture shows, and the animation goes on behind it.
+TEST_F(PictureTest, SaveDialogSuggestsTheNameAndTheAnimationGoesOn) {
+    PrepareLesson();
+    form->Button1Click();
+    QTest::keyClick(form->Button1, Qt::Key_S, Qt::ControlModifier);
+    QFileDialog* dialog = form->findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(dialog->selectedFiles().size(), 1);
+    EXPECT_TRUE(dialog->selectedFiles()[0].endsWith(QString::fromUtf8("/2. Gesetz, e = 80 %.png")))
+        << qPrintable(dialog->selectedFiles()[0]);
+    const QString angle = Text(form->SpinEdit3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(form->SpinEdit3) != angle; }));
+
+    // As the teacher types a name of their own.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(Path("chosen.png"));
+    static_cast<QDialog*>(dialog)->accept();
+    EXPECT_TRUE(QFile::exists(Path("chosen.png")));
+    form->Button1Click();
+}
+
+TEST_F(PictureTest, TheThirdLawNamesBothEccentricities) {
+    form->RadioButton3->setChecked(true);
+    form->SpinEdit2->SetValue(30);
+    EXPECT_EQ(form->PictureName(), QString::fromUtf8("3. Gesetz, e = 60 % und 30 %"));
+}
+
+TEST_F(PictureTest, FullScreenOnF11AndOffOnEscOrF11) {
+    for (const Qt::Key leave : { Qt::Key_Escape, Qt::Key_F11 }) {
+        QTest::keyClick(form->Button1, Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isFullScreen(); }));
+        const QRect screen = form->screen()->geometry();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == screen.size(); }));
+        EXPECT_EQ(form->Panel1->geometry(),
+            QRect(screen.width() - TForm1::kPanelWidth, 0, TForm1::kPanelWidth, screen.height()));
+        EXPECT_EQ(
+            form->PaintBox1->size(), QSize(screen.width() - TForm1::kPanelWidth, screen.height()));
+        Settle();
+        EXPECT_EQ(Shown(), Plain(ShownFrameDrawnWhole()));
+        QTest::keyClick(form->Button1, leave);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isFullScreen(); }));
+    }
+    QTest::keyClick(form->Button1, Qt::Key_Escape);
+    EXPECT_FALSE(form->isFullScreen()) << "Esc does nothing in a window";
+}
+
+} // namespace

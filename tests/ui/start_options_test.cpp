@@ -1,0 +1,85 @@
+// A prepared start: command lines a teacher's launcher gives, read as the options they set, or
+// refused with one line that names the option, the value and what it accepts.
+#include "ui/start_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GoodLine {
+    const char* name;
+    const char* arguments;
+    std::optional<int> view, eccentricity, angle, companion;
+    bool run, fullscreen;
+};
+
+class GoodStart : public testing::TestWithParam<GoodLine> { };
+
+TEST_P(GoodStart, SetsWhatItNames) {
+    const QStringList arguments
+        = QString::fromUtf8(GetParam().arguments).split(u' ', Qt::SkipEmptyParts);
+    const StartRequest request = ReadStartOptions(arguments, "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(request));
+    const auto& options = std::get<StartOptions>(request);
+    EXPECT_EQ(options.view, GetParam().view);
+    EXPECT_EQ(options.eccentricity, GetParam().eccentricity);
+    EXPECT_EQ(options.angle, GetParam().angle);
+    EXPECT_EQ(options.companion, GetParam().companion);
+    EXPECT_EQ(options.run, GetParam().run);
+    EXPECT_EQ(options.fullscreen, GetParam().fullscreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
+    testing::Values(GoodLine { "none", "", {}, {}, {}, {}, false, false },
+        GoodLine { "a_lesson", "--view 2 --eccentricity 80 --run --fullscreen", 2, 80, {}, {}, true,
+            true },
+        GoodLine { "with_equals", "--angle=360 --companion=0", {}, {}, 360, 0, false, false },
+        GoodLine { "the_edges", "--view 1 --eccentricity 0 --angle 0 --companion 98", 1, 0, 0, 98,
+            false, false },
+        GoodLine { "twice_the_same", "--view 3 --view=3 --run --run", 3, {}, {}, {}, true, false },
+        GoodLine { "a_sign", "--angle +45", {}, {}, 45, {}, false, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadLine {
+    const char* name;
+    const char* arguments;
+    const char* names; // what the one line must name
+};
+
+class BadStart : public testing::TestWithParam<BadLine> { };
+
+TEST_P(BadStart, IsRefusedWithOneLineInGermanAndEnglish) {
+    const QStringList arguments
+        = QString::fromUtf8(GetParam().arguments).split(u' ', Qt::SkipEmptyParts);
+    const StartRequest request = ReadStartOptions(arguments, "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartRefusal>(request));
+    const QString line = std::get<StartRefusal>(request).line;
+    EXPECT_FALSE(line.contains(u'\n')) << qPrintable(line);
+    EXPECT_TRUE(line.startsWith("kepler: ")) << qPrintable(line);
+    EXPECT_TRUE(line.contains(QString::fromUtf8(GetParam().names))) << qPrintable(line);
+    EXPECT_TRUE(line.contains(" / ")) << "German, then English: " << qPrintable(line);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartOptions, BadStart,
+    testing::Values(BadLine { "unknown", "--colour red", "--colour" },
+        BadLine { "out_of_range", "--eccentricity 99", "0 bis 98" },
+        BadLine { "out_of_range_english", "--angle=361", "from 0 to 360" },
+        BadLine { "not_a_number", "--angle abc", "\"abc\"" },
+        BadLine { "a_fraction", "--eccentricity 60.5", "60.5" },
+        BadLine { "no_view", "--view 4", "1, 2 oder 3" },
+        BadLine { "no_value", "--companion", "braucht einen Wert" },
+        BadLine { "twice_different", "--angle 10 --angle 20", "10 und 20" },
+        BadLine { "flag_with_value", "--run=yes", "takes no value" },
+        BadLine { "not_an_option", "lesson.txt", "lesson.txt" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartOptions, HelpAndVersionAreToldInsteadOfStarting) {
+    const StartRequest help = ReadStartOptions({ "--view", "2", "--help" }, "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartInformation>(help));
+    EXPECT_TRUE(std::get<StartInformation>(help).text.contains("--eccentricity 0..98"));
+    const StartRequest version = ReadStartOptions({ "--version" }, "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartInformation>(version));
+    EXPECT_EQ(std::get<StartInformation>(version).text, "kepler 1.0.0\n");
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "ui/picture_file.h"
+
+#include "raster/painter_tools.h"
+#include "raster/vector_canvas.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+namespace {
+
+constexpr int kLogicalDpi = 96;
+constexpr qreal kInchesPerMetre = 1 / 0.0254;
+
+QString WhatFailed(QFileDevice::FileError error) {
+    switch (error) {
+    case QFileDevice::OpenError:
+        return QStringLiteral("Die Datei lässt sich dort nicht anlegen");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("Es ist kein Platz mehr für sie");
+    case QFileDevice::RenameError:
+        return QStringLiteral("Die Datei lässt sich nicht ersetzen");
+    default:
+        return QStringLiteral("Beim Schreiben ging etwas schief");
+    }
+}
+
+QString Refused(const QString& path, const QString& what, const QString& reason) {
+    return QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: %2 (%3)")
+        .arg(QDir::toNativeSeparators(path), what, reason);
+}
+
+} // namespace
+
+QByteArray PngOf(const QImage& picture) {
+    QImage marked = picture;
+    const int dotsPerMetre
+        = static_cast<int>(std::lround(picture.devicePixelRatio() * kLogicalDpi * kInchesPerMetre));
+    marked.setDotsPerMeterX(dotsPerMetre);
+    marked.setDotsPerMeterY(dotsPerMetre);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    marked.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray SvgOf(const DisplayList& frame, QSize size, Rgb background, const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
+    generator.setResolution(kLogicalDpi);
+    generator.setTitle(title);
+    {
+        QPainter painter(&generator);
+        painter.fillRect(QRect(QPoint(), size), ToQColor(background));
+        VectorCanvas canvas(painter);
+        frame.Replay(canvas);
+    }
+    return bytes;
+}
+
+std::optional<QString> WritePicture(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so that a write the system cuts short (a full disk, a file size limit) is
+    // seen as one: through the buffer, the short write at commit() passes as success and a
+    // file cut short replaces the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Refused(path, WhatFailed(QFileDevice::OpenError), file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.error() == QFileDevice::NoError
+            ? QStringLiteral("nur ein Teil wurde geschrieben")
+            : file.errorString();
+        file.cancelWriting();
+        return Refused(path, WhatFailed(QFileDevice::ResourceError), reason);
+    }
+    if (!file.commit())
+        return Refused(path, WhatFailed(file.error()), file.errorString());
+    return std::nullopt;
+}

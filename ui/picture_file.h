@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "raster/display_list.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+// The picture as a PNG file's bytes: the image at its own pixels, marked with the resolution of
+// its screen, so that it prints at the size it had there.
+QByteArray PngOf(const QImage& picture);
+
+// The frame as an SVG file's bytes: its calls as vector shapes on the background, the frame's
+// size in pixels as the drawing's size, for printing at any size.
+QByteArray SvgOf(const DisplayList& frame, QSize size, Rgb background, const QString& title);
+
+// Writes the file whole or not at all: a file there before stays as it was where writing fails.
+// Returns the message for the user where it fails, naming the file and the reason.
+std::optional<QString> WritePicture(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,25 @@
+#include "ui/prepared_start.h"
+
+#include "platform/spin_edit.h"
+#include "ui/form.h"
+
+#include <QRadioButton>
+
+void OpenPrepared(TForm1& form, const StartOptions& options) {
+    if (options.view) {
+        QRadioButton* const views[] = { form.RadioButton1, form.RadioButton2, form.RadioButton3 };
+        views[*options.view - 1]->setChecked(true);
+    }
+    if (options.eccentricity)
+        form.SpinEdit1->SetValue(*options.eccentricity);
+    if (options.angle)
+        form.SpinEdit3->SetValue(*options.angle);
+    if (options.companion)
+        form.SpinEdit2->SetValue(*options.companion);
+    if (options.fullscreen)
+        form.showFullScreen();
+    else
+        form.show();
+    if (options.run)
+        form.Button1Click();
+}
