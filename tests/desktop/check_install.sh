@@ -14,6 +14,9 @@ expected=(
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/doc/kepler/copyright
+  usr/share/doc/kepler/changelog.gz
+  usr/share/man/man1/kepler.1.gz
+  usr/share/man/de/man1/kepler.1.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
@@ -25,6 +28,15 @@ done
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 grep -qx 'Name=Keplersche Gesetze' "$root/usr/share/applications/$id.desktop"
 grep -qx 'Categories=Education;Science;' "$root/usr/share/applications/$id.desktop"
+# The three views as the desktop entry's actions, each starting the animation.
+for law in 1 2 3; do
+  grep -qx "Exec=kepler --view $law --run" "$root/usr/share/applications/$id.desktop"
+done
+for page in usr/share/man/man1/kepler.1.gz usr/share/man/de/man1/kepler.1.gz; do
+  warnings=$(man --warnings -E UTF-8 -l "$root/$page" 2>&1 > /dev/null)
+  [ -z "$warnings" ] || { echo "/$page: $warnings"; exit 1; }
+  zcat "$root/$page" | grep -q 'eccentricity' || { echo "/$page names no options"; exit 1; }
+done
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml"
 grep -qx 'License: GPL-3+' "$root/usr/share/doc/kepler/copyright"
