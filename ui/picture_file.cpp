@@ -1,13 +1,10 @@
 #include "ui/picture_file.h"
 
-#include "raster/painter_tools.h"
-#include "raster/vector_canvas.h"
+#include "raster/svg_canvas.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <cmath>
 
 namespace {
@@ -49,21 +46,9 @@ QByteArray PngOf(const QImage& picture) {
 }
 
 QByteArray SvgOf(const DisplayList& frame, QSize size, Rgb background, const QString& title) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(), size));
-    generator.setResolution(kLogicalDpi);
-    generator.setTitle(title);
-    {
-        QPainter painter(&generator);
-        painter.fillRect(QRect(QPoint(), size), ToQColor(background));
-        VectorCanvas canvas(painter);
-        frame.Replay(canvas);
-    }
-    return bytes;
+    SvgCanvas canvas;
+    frame.Replay(canvas);
+    return canvas.Document(size, background, title);
 }
 
 std::optional<QString> WritePicture(const QString& path, const QByteArray& bytes) {

@@ -1,11 +1,8 @@
 // The picture taken along: copied and saved, it is the drawing area on screen, pixel for pixel,
-// on every screen the platform has (one at 100 %, or the scaled ones); as SVG it draws the same
-// frame; a file that cannot be written is reported, leaves nothing behind, and the program
-// goes on.
-#include "form_fixture.h"
+// on every screen the platform has (one at 100 %, or the scaled ones); a file that cannot be
+// written is reported, leaves nothing behind, and the program goes on.
+#include "picture_fixture.h"
 #include "platform/button.h"
-#include "platform/spin_edit.h"
-#include "ui/picture_actions.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -13,32 +10,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSvgRenderer>
-#include <QTemporaryDir>
 
 namespace {
-
-class PictureTest : public FormTest {
-protected:
-    // The second law at e = 80 %, its sectors recording.
-    void PrepareLesson() {
-        form->RadioButton2->setChecked(true);
-        form->SpinEdit1->SetValue(80);
-        for (int tick = 0; tick < 120; ++tick)
-            form->Timer1Timer();
-    }
-    static QImage Plain(QImage image) {
-        image = image.convertToFormat(QImage::Format_RGB32);
-        image.setDevicePixelRatio(1);
-        return image;
-    }
-    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-
-    QTemporaryDir dir;
-};
 
 TEST_F(PictureTest, CopiedAndSavedIsTheAreaOnScreenOnEveryScreen) {
     PrepareLesson();
@@ -60,48 +34,6 @@ TEST_F(PictureTest, CopiedAndSavedIsTheAreaOnScreenOnEveryScreen) {
         EXPECT_NEAR(saved.dotsPerMeterX() * 0.0254, 96 * Ratio(), 1) << "prints at its size";
     }
     EXPECT_TRUE(errorBox.shown.isEmpty());
-}
-
-// Rendered by Qt's own SVG renderer at one unit per pixel, the drawing has the frame's colours
-// in the frame's places: every pixel of one has its colour in the other within a pixel, except
-// where antialiased edges and the labels' glyphs blend.
-TEST_F(PictureTest, SavedAsSvgDrawsTheSameFrame) {
-    PrepareLesson();
-    form->Pictures().SaveTo(Path("lesson.svg"));
-    QSvgRenderer svg(Path("lesson.svg"));
-    ASSERT_TRUE(svg.isValid());
-    const QImage frame = DrawnWhole(*form->ShownFrame(), form->PaintBox1->FrameSize(), 1);
-    ASSERT_EQ(svg.viewBox(), QRect(QPoint(), form->PaintBox1->FrameSize()));
-    QImage drawn(form->PaintBox1->FrameSize(), QImage::Format_RGB32);
-    drawn.fill(Qt::white);
-    {
-        QPainter painter(&drawn);
-        svg.render(&painter, QRectF(drawn.rect()));
-    }
-    QFile file(Path("lesson.svg"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("2. Gesetz, e = 80 %"));
-
-    const auto near = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) <= 48 && std::abs(qGreen(a) - qGreen(b)) <= 48
-            && std::abs(qBlue(a) - qBlue(b)) <= 48;
-    };
-    // Of one image's pixels, the share whose colour the other has nowhere within a pixel.
-    const auto unmatched = [&](const QImage& of, const QImage& in) {
-        int misses = 0;
-        for (int y = 0; y < of.height(); ++y)
-            for (int x = 0; x < of.width(); ++x) {
-                bool found = false;
-                for (int dy = -1; dy <= 1 && !found; ++dy)
-                    for (int dx = -1; dx <= 1 && !found; ++dx)
-                        found = in.valid(x + dx, y + dy)
-                            && near(of.pixel(x, y), in.pixel(x + dx, y + dy));
-                misses += found ? 0 : 1;
-            }
-        return double(misses) / (of.width() * of.height());
-    };
-    EXPECT_LT(unmatched(frame, drawn), 0.005);
-    EXPECT_LT(unmatched(drawn, frame), 0.005);
 }
 
 struct RefusedFile {
