@@ -43,7 +43,9 @@ TEST(Lesson, FullScreenFromTheStartAndOnF11AndOffOnEsc) {
     ASSERT_TRUE(kepler.Started());
     const QSize screen = ScreenSize();
     ASSERT_TRUE(screen.isValid());
-    const auto fills = [&] { return kepler.Capture().size() == screen; };
+    const auto fills = [&] { return kepler.FindWindow() && kepler.Capture().size() == screen; };
+    const auto framed
+        = [&] { return kepler.FindWindow() && kepler.Capture().size() == QSize(871, 524); };
     EXPECT_TRUE(WaitUntil(fills, 5s));
     // The panel keeps its width at the right; the drawing area takes the rest, and the orbit
     // fills its height.
@@ -54,11 +56,11 @@ TEST(Lesson, FullScreenFromTheStartAndOnF11AndOffOnEsc) {
         << "the first label where the panel is";
 
     kepler.Key("Escape");
-    EXPECT_TRUE(WaitUntil([&] { return kepler.Capture().size() == QSize(871, 524); }, 5s));
+    EXPECT_TRUE(WaitUntil(framed, 5s));
     kepler.Key("F11");
     EXPECT_TRUE(WaitUntil(fills, 5s));
     kepler.Key("F11");
-    EXPECT_TRUE(WaitUntil([&] { return kepler.Capture().size() == QSize(871, 524); }, 5s));
+    EXPECT_TRUE(WaitUntil(framed, 5s));
 }
 
 TEST(Lesson, TheContextMenuSavesThePictureThroughTheDialog) {
@@ -78,7 +80,8 @@ TEST(Lesson, TheContextMenuSavesThePictureThroughTheDialog) {
     QTemporaryDir dir;
     const QString path = dir.filePath("worksheet.png");
     kepler.Key("ctrl+a");
-    kepler.Type(KeplerProcess::UnderLauncher() ? "Z:" + QDir::toNativeSeparators(path) : path);
+    // Wine's file dialog takes a Windows path, Z: being the root.
+    kepler.Type(KeplerProcess::UnderLauncher() ? "Z:" + QString(path).replace('/', '\\') : path);
     kepler.Key("Return");
     ASSERT_TRUE(WaitUntil([&] { return QFile::exists(path); }, 5s));
     EXPECT_TRUE(WaitUntil([&] { return x.WindowsNamed("Bild speichern").isEmpty(); }, 5s));

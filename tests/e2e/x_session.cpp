@@ -98,22 +98,22 @@ KeplerProcess::KeplerProcess(const QStringList& arguments) {
     }
     if (!process_.waitForStarted(kStartTimeoutMs))
         return;
-    WaitUntil(
-        [&] {
-            const QStringList windows = session
-                                            .Run("xdotool",
-                                                { "search", "--onlyvisible", "--pid",
-                                                    QString::number(process_.processId()), "--name",
-                                                    "^Keplersche Gesetze$" })
-                                            .split('\n', Qt::SkipEmptyParts);
-            if (!windows.isEmpty())
-                window_ = windows.first();
-            return !window_.isEmpty();
-        },
-        kStartTimeout);
+    WaitUntil([&] { return FindWindow(); }, kStartTimeout);
     // The first frame is on screen once the planet's red disc shows.
     WaitUntil([&] { return !ColourExtent(Capture(), Qt::red, QRect(0, 0, 707, 524)).isEmpty(); },
         std::chrono::seconds(5));
+}
+
+bool KeplerProcess::FindWindow() {
+    const QStringList windows
+        = XSession::Instance()
+              .Run("xdotool",
+                  { "search", "--onlyvisible", "--pid", QString::number(process_.processId()),
+                      "--name", "^Keplersche Gesetze$" })
+              .split('\n', Qt::SkipEmptyParts);
+    if (!windows.isEmpty())
+        window_ = windows.first();
+    return !windows.isEmpty();
 }
 
 KeplerProcess::~KeplerProcess() {

@@ -44,6 +44,8 @@ public:
     ~KeplerProcess();
 
     bool Started() const { return !window_.isEmpty(); }
+    // Finds the main window again; Wine makes a new one for a window that goes full screen.
+    bool FindWindow();
     const QString& Window() const { return window_; }
     QProcess& Process() { return process_; }
 
