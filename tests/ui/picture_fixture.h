@@ -4,6 +4,8 @@
 #include "platform/spin_edit.h"
 #include "ui/picture_actions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -21,6 +23,12 @@ protected:
         image = image.convertToFormat(QImage::Format_RGB32);
         image.setDevicePixelRatio(1);
         return image;
+    }
+    // Whether the platform's clipboard holds what is put on it: a headless Wayland compositor
+    // has no seat, and no clipboard without one.
+    static bool ClipboardHolds() {
+        QGuiApplication::clipboard()->setText("probe");
+        return QGuiApplication::clipboard()->text() == "probe";
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
