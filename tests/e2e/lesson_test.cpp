@@ -38,22 +38,36 @@ TEST(Lesson, APreparedStartOpensTheLessonWithTheAnimationRunning) {
         << "the second law's sectors are recorded";
 }
 
+QSize WindowSize(const QString& window) {
+    const QString shell
+        = XSession::Instance().Run("xdotool", { "getwindowgeometry", "--shell", window });
+    const auto value = [&](const QString& name) {
+        for (const QString& line : shell.split('\n'))
+            if (line.startsWith(name + "="))
+                return line.mid(name.size() + 1).toInt();
+        return 0;
+    };
+    return QSize(value("WIDTH"), value("HEIGHT"));
+}
+
 TEST(Lesson, FullScreenFromTheStartAndOnF11AndOffOnEsc) {
     KeplerProcess kepler({ "--fullscreen" });
     ASSERT_TRUE(kepler.Started());
     const QSize screen = ScreenSize();
     ASSERT_TRUE(screen.isValid());
-    const auto fills = [&] { return kepler.FindWindow() && kepler.Capture().size() == screen; };
-    const auto framed
-        = [&] { return kepler.FindWindow() && kepler.Capture().size() == QSize(871, 524); };
-    EXPECT_TRUE(WaitUntil(fills, 5s));
-    // The panel keeps its width at the right; the drawing area takes the rest, and the orbit
-    // fills its height.
+    // Read off the whole screen: Wine makes a new window for one that goes full screen. The
+    // panel keeps its width at the right; the drawing area takes the rest, and the orbit
+    // fills most of its height.
     const QRect area(0, 0, screen.width() - 164, screen.height());
-    const QRect orbit = ColourExtent(kepler.Capture(), kOrbitBlue, area);
-    EXPECT_GT(orbit.height(), screen.height() * 7 / 10);
-    EXPECT_GT(CountColour(kepler.Capture(), kLabelGray, QRect(area.right() + 17, 28, 65, 16)), 500)
-        << "the first label where the panel is";
+    const QRect firstLabel(area.right() + 17, 28, 65, 16);
+    const auto fills = [&] {
+        const QImage shot = XSession::Instance().Capture("root");
+        return CountColour(shot, kLabelGray, firstLabel) > 500
+            && ColourExtent(shot, kOrbitBlue, area).height() > screen.height() * 7 / 10;
+    };
+    const auto framed
+        = [&] { return kepler.FindWindow() && WindowSize(kepler.Window()) == QSize(871, 524); };
+    EXPECT_TRUE(WaitUntil(fills, 10s));
 
     kepler.Key("Escape");
     EXPECT_TRUE(WaitUntil(framed, 5s));

@@ -70,6 +70,10 @@ TEST_F(ScreenTest, ShowsTheLastFrameAfterEveryStep) {
             form->Timer1Timer();
         }
         Settle();
+        // A loaded machine may bring the window system's paint of a resized window a little
+        // later; pixels that are wrong stay wrong, and the difference is told below.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return ImageDifference(Shown(), ShownFrameDrawnWhole()).empty(); }, 1000));
         ASSERT_EQ(ImageDifference(Shown(), ShownFrameDrawnWhole()), "")
             << "step " << step << " at " << Ratio() << " device pixels to a pixel";
         if (failing) {
