@@ -341,17 +341,16 @@ bool ScaledCanvas::DrawMoved(std::span<const TPoint> corners,
     KeptRowWork::Rows fill;
     if (style != BrushStyle::Clear)
         fill = kept_->FindMoved({ KeptRowWork::Shape::PaintedEllipseFill, key, ToQRgb(brush),
-                                    int(style), image_.size(), ratio_ },
+                                    int(style), image, ratio_ },
             [&] {
-                return LayOutPainted(
-                    image_.size(), ratio_, placed, ToQRgb(brush), [&](QPainter& painter) {
-                        QPen invisible(
-                            Qt::transparent, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-                        invisible.setCosmetic(true);
-                        painter.setPen(invisible);
-                        PainterTools(painter, width, ratio_).UseBrush(style, brush);
-                        drawPlaced(painter);
-                    });
+                return LayOutPainted(image, ratio_, placed, ToQRgb(brush), [&](QPainter& painter) {
+                    QPen invisible(
+                        Qt::transparent, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+                    invisible.setCosmetic(true);
+                    painter.setPen(invisible);
+                    PainterTools(painter, width, ratio_).UseBrush(style, brush);
+                    drawPlaced(painter);
+                });
             });
     const KeptRowWork::Rows outline = kept_->FindMoved(
         { KeptRowWork::Shape::PaintedEllipseOutline, key, ToQRgb(pen), 0, image, ratio_ }, [&] {

@@ -85,7 +85,8 @@ void RandomStep(Scene& scene, std::mt19937& random) {
     }
 }
 
-const QSize kSizes[] = { QSize(707, 524), QSize(240, 500), QSize(1100, 300) };
+// The last small enough that a planet laid out at its own place lies beyond it.
+const QSize kSizes[] = { QSize(707, 524), QSize(240, 500), QSize(1100, 300), QSize(129, 97) };
 
 class AtRatio : public testing::TestWithParam<qreal> { };
 
@@ -129,7 +130,7 @@ TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
     const int steps = GetParam() == 1 ? 600 : 240;
     for (int step = 0; step < steps; ++step) {
         if (step % (steps / 4) == 0) {
-            const QSize size = kSizes[(step / (steps / 4)) % 3];
+            const QSize size = kSizes[(step / (steps / 4)) % std::size(kSizes)];
             scene.inputs.width = size.width();
             scene.inputs.height = size.height();
             image = QImage(DeviceSize(size, scene.ratio), QImage::Format_RGB32);
