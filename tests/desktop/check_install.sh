@@ -35,7 +35,7 @@ done
 for page in usr/share/man/man1/kepler.1.gz usr/share/man/de/man1/kepler.1.gz; do
   warnings=$(man --warnings -E UTF-8 -l "$root/$page" 2>&1 > /dev/null)
   [ -z "$warnings" ] || { echo "/$page: $warnings"; exit 1; }
-  zcat "$root/$page" | grep -q 'eccentricity' || { echo "/$page names no options"; exit 1; }
+  grep -q 'eccentricity' <<< "$(zcat "$root/$page")" || { echo "/$page names no options"; exit 1; }
 done
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml"

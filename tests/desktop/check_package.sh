@@ -14,6 +14,7 @@ if [ -n "$report" ]; then
   echo "$report"
   exit 1
 fi
-dpkg-deb -I "$package" | grep -q '^  A teaching program in one window' ||
-  { echo "no extended description"; exit 1; }
+# (Read whole first: grep -q ends at its match, and the writer's broken pipe would fail the test.)
+info=$(dpkg-deb -I "$package")
+grep -q '^  A teaching program in one window' <<< "$info" || { echo "no extended description"; exit 1; }
 echo "lintian reports nothing on $(basename "$package")"
