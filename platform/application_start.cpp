@@ -14,7 +14,9 @@ struct Message {
     QString text;
 };
 
-// What Qt says while the application object is made; said on once it stands.
+// What Qt says while the application object is made; said on once it stands. Global, since
+// Qt's message handler is a plain function, which nothing can be handed to; it lives only
+// while StartApplication() runs, once in a process.
 QList<Message>& Held() {
     static QList<Message> held;
     return held;

@@ -84,6 +84,10 @@ private:
     std::optional<QFont> font_;
 };
 
+// One for the process: a text's layout, width and extent are a function of the text and the
+// frame's one font alone, so every window and canvas may share them; what a window draws never
+// depends on what another measured. Released with the application object, whose font system
+// its layouts hold.
 TextCache& Cache() {
     static TextCache cache = [] {
         qAddPostRoutine([] { Cache().Release(); });
