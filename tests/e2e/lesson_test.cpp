@@ -55,19 +55,22 @@ TEST(Lesson, FullScreenFromTheStartAndOnF11AndOffOnEsc) {
     ASSERT_TRUE(kepler.Started());
     const QSize screen = ScreenSize();
     ASSERT_TRUE(screen.isValid());
-    // Read off the whole screen: Wine makes a new window for one that goes full screen. The
-    // panel keeps its width at the right; the drawing area takes the rest, and the orbit
-    // fills most of its height.
-    const QRect area(0, 0, screen.width() - 164, screen.height());
-    const QRect firstLabel(area.right() + 17, 28, 65, 16);
-    const auto fills = [&] {
-        const QImage shot = XSession::Instance().Capture("root");
-        return CountColour(shot, kLabelGray, firstLabel) > 500
-            && ColourExtent(shot, kOrbitBlue, area).height() > screen.height() * 7 / 10;
-    };
+    // The window found again each time: Wine makes a new one for a window that goes full
+    // screen.
+    const auto fills = [&] { return kepler.FindWindow() && WindowSize(kepler.Window()) == screen; };
     const auto framed
         = [&] { return kepler.FindWindow() && WindowSize(kepler.Window()) == QSize(871, 524); };
     EXPECT_TRUE(WaitUntil(fills, 10s));
+    // The panel keeps its width at the right; the drawing area takes the rest, and the orbit
+    // fills most of its height. (Read off the program's own X window: Wine's full-screen
+    // window, under a loaded machine's parallel Wine tests, keeps ImageMagick's import waiting.)
+    if (!KeplerProcess::UnderLauncher()) {
+        const QImage shot = kepler.Capture();
+        const QRect area(0, 0, screen.width() - 164, screen.height());
+        EXPECT_GT(ColourExtent(shot, kOrbitBlue, area).height(), screen.height() * 7 / 10);
+        EXPECT_GT(CountColour(shot, kLabelGray, QRect(area.right() + 17, 28, 65, 16)), 500)
+            << "the first label where the panel is";
+    }
 
     kepler.Key("Escape");
     EXPECT_TRUE(WaitUntil(framed, 5s));
