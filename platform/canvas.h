@@ -57,3 +57,16 @@ public:
     // Width in pixels of a text in the current font.
     virtual std::int32_t TextWidth(std::string_view text) = 0;
 };
+
+// A canvas that keeps its drawing state itself, as the calls above set it, for its drawing
+// calls to read.
+class StatefulCanvas : public Canvas {
+public:
+    void SetPenColor(Rgb colour) final { state_.pen = colour; }
+    void SetBrushColor(Rgb colour) final { state_.SetBrushColor(colour); }
+    void SetBrushStyle(BrushStyle style) final { state_.brushStyle = style; }
+    void SetFontColor(Rgb colour) final { state_.font = colour; }
+
+protected:
+    CanvasState state_;
+};

@@ -11,13 +11,8 @@ void Redraw(const DrawCall& call, Canvas& canvas);
 
 // A frame written down as its drawing calls, so that two frames can be compared call by call
 // and a frame drawn again, whole or in part. It starts with the state of a new canvas.
-class DisplayList final : public Canvas {
+class DisplayList final : public StatefulCanvas {
 public:
-    void SetPenColor(Rgb colour) override { state_.pen = colour; }
-    void SetBrushColor(Rgb colour) override { state_.SetBrushColor(colour); }
-    void SetBrushStyle(BrushStyle style) override { state_.brushStyle = style; }
-    void SetFontColor(Rgb colour) override { state_.font = colour; }
-
     void Line(TPoint from, TPoint to) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void Polygon(std::span<const TPoint> points) override;
@@ -37,5 +32,4 @@ private:
     void Filled(DrawCall& call) const;
 
     std::vector<DrawCall> calls_;
-    CanvasState state_;
 };

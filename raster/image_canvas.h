@@ -17,7 +17,7 @@
 // Clearing, lines, hatches with their outlines, and outlined ellipses are held back and done
 // together in one pass down the image when anything else is drawn, or when the canvas ends;
 // the pixels are those of doing every call at once, in its order.
-class ImageCanvas final : public Canvas {
+class ImageCanvas final : public StatefulCanvas {
 public:
     // The image must be of Format_RGB32 and not null; it must outlive the canvas. With a
     // background the image is cleared to it first, else drawn over as it is. Shapes drawn
@@ -35,11 +35,6 @@ public:
     // keeps its pixels whatever part of it is drawn: the clip filters pixels and moves no end
     // point.
     void ClipTo(const QRegion& clip, std::optional<Rgb> background = std::nullopt);
-
-    void SetPenColor(Rgb colour) override { state_.pen = colour; }
-    void SetBrushColor(Rgb colour) override { state_.SetBrushColor(colour); }
-    void SetBrushStyle(BrushStyle style) override { state_.brushStyle = style; }
-    void SetFontColor(Rgb colour) override { state_.font = colour; }
 
     void Line(TPoint from, TPoint to) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -63,5 +58,4 @@ private:
     ClipRects clip_;
     RowWork rowWork_;
     int uncaughtAtStart_;
-    CanvasState state_;
 };

@@ -24,7 +24,7 @@
 // call is drawn once, clipped to all the rectangles of the clip it reaches; a shape drawn frame
 // after frame (an orbit, the Sun, a complete sector) is laid out once with the painter and kept
 // as row work in `kept`, where given.
-class ScaledCanvas final : public Canvas {
+class ScaledCanvas final : public StatefulCanvas {
 public:
     // With a background the image is cleared to it first, else drawn over as it is. The image
     // must be of Format_RGB32 and outlive the canvas.
@@ -35,11 +35,6 @@ public:
     // pixels), as if it were drawn on the whole image; the region is cleared to the background
     // first.
     void ClipTo(const QRegion& clip, Rgb background);
-
-    void SetPenColor(Rgb colour) override { state_.pen = colour; }
-    void SetBrushColor(Rgb colour) override { state_.SetBrushColor(colour); }
-    void SetBrushStyle(BrushStyle style) override { state_.brushStyle = style; }
-    void SetFontColor(Rgb colour) override { state_.font = colour; }
 
     void Line(TPoint from, TPoint to) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -78,5 +73,4 @@ private:
     KeptRowWork* kept_;
     PainterTools tools_;
     ClipRects clip_;
-    CanvasState state_;
 };

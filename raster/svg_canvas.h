@@ -13,13 +13,8 @@
 // its pixels (a pixel's centre at its coordinates plus a half), one pixel wide, so that the
 // drawing at one unit per pixel covers the frame's pixels to within a pixel at the edges. A
 // hatch is its lines, cut at the shape's outline.
-class SvgCanvas final : public Canvas {
+class SvgCanvas final : public StatefulCanvas {
 public:
-    void SetPenColor(Rgb colour) override { state_.pen = colour; }
-    void SetBrushColor(Rgb colour) override { state_.SetBrushColor(colour); }
-    void SetBrushStyle(BrushStyle style) override { state_.brushStyle = style; }
-    void SetFontColor(Rgb colour) override { state_.font = colour; }
-
     void Line(TPoint from, TPoint to) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void Polygon(std::span<const TPoint> points) override;
@@ -34,7 +29,6 @@ private:
     QString Paint() const;
     void Hatch(const QPolygonF& outline);
 
-    CanvasState state_;
     QString body_;
 };
 
