@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -48,7 +49,7 @@ void SvgCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     if (state_.brushStyle == BrushStyle::BDiagonal) {
         QPolygonF outline;
         for (int i = 0; i < kEllipseSides; ++i) {
-            const qreal angle = 2 * M_PI * i / kEllipseSides;
+            const qreal angle = 2 * std::numbers::pi * i / kEllipseSides;
             outline << QPointF(cx + rx * std::cos(angle), cy + ry * std::sin(angle));
         }
         Hatch(outline);
