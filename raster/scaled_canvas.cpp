@@ -250,6 +250,26 @@ void ScaledCanvas::ApplyKept(std::initializer_list<KeptRowWork::Rows> kept, QPoi
                     r.left() + r.width(), r.top() + r.height(), offset);
 }
 
+RowRanges ScaledCanvas::LayOutFill(
+    QSize image, const CallBounds& within, const std::function<void(QPainter&)>& draw) const {
+    const int width = ScaledLineWidth(ratio_);
+    return LayOutPainted(image, ratio_, within, ToQRgb(state_.brush), [&](QPainter& painter) {
+        QPen invisible(Qt::transparent, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        invisible.setCosmetic(true);
+        painter.setPen(invisible);
+        PainterTools(painter, width, ratio_).UseBrush(state_.brushStyle, state_.brush);
+        draw(painter);
+    });
+}
+
+RowRanges ScaledCanvas::LayOutOutline(
+    QSize image, const CallBounds& within, const std::function<void(QPainter&)>& draw) const {
+    return LayOutPainted(image, ratio_, within, ToQRgb(state_.pen), [&](QPainter& painter) {
+        PainterTools(painter, ScaledLineWidth(ratio_), ratio_).UsePen(state_.pen);
+        draw(painter);
+    });
+}
+
 // A shape kept from the frames before is its kept fill and outline, done as row work. Where it
 // is not kept, but was drawn the frame before too (an orbit, the Sun), its
 // fill and its outline are laid out by the painter each on its own, as the engine draws them
@@ -259,7 +279,6 @@ void ScaledCanvas::ApplyKept(std::initializer_list<KeptRowWork::Rows> kept, QPoi
 bool ScaledCanvas::DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> shapes,
     std::span<const TPoint> points, const std::function<CallBounds()>& bounds,
     const std::function<void(QPainter&)>& draw) {
-    const int width = ScaledLineWidth(ratio_);
     const bool filled = state_.brushStyle != BrushStyle::Clear;
     const std::vector<TPoint> corners(points.begin(), points.end());
     KeptRowWork::Rows fill, outline;
@@ -268,25 +287,11 @@ bool ScaledCanvas::DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> sh
         const Rgb brush = state_.brush, pen = state_.pen;
         if (filled)
             fill = kept_->FindDrawnAgain(
-                { shapes.first, corners, ToQRgb(brush), int(style), image_.size(), ratio_ }, [&] {
-                    return LayOutPainted(image_.size(), ratio_, bounds().AtRatio(ratio_),
-                        ToQRgb(brush), [&](QPainter& painter) {
-                            QPen invisible(
-                                Qt::transparent, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-                            invisible.setCosmetic(true);
-                            painter.setPen(invisible);
-                            PainterTools(painter, width, ratio_).UseBrush(style, brush);
-                            draw(painter);
-                        });
-                });
+                { shapes.first, corners, ToQRgb(brush), int(style), image_.size(), ratio_ },
+                [&] { return LayOutFill(image_.size(), bounds().AtRatio(ratio_), draw); });
         outline = kept_->FindDrawnAgain(
-            { shapes.second, corners, ToQRgb(pen), 0, image_.size(), ratio_ }, [&] {
-                return LayOutPainted(image_.size(), ratio_, bounds().AtRatio(ratio_), ToQRgb(pen),
-                    [&](QPainter& painter) {
-                        PainterTools(painter, width, ratio_).UsePen(pen);
-                        draw(painter);
-                    });
-            });
+            { shapes.second, corners, ToQRgb(pen), 0, image_.size(), ratio_ },
+            [&] { return LayOutOutline(image_.size(), bounds().AtRatio(ratio_), draw); });
     }
     if (outline && (fill || !filled)) {
         ApplyKept({ fill, outline });
@@ -335,30 +340,16 @@ bool ScaledCanvas::DrawMoved(std::span<const TPoint> corners,
         painter.translate(double(-shiftX), double(-shiftY));
         draw(painter);
     };
-    const int width = ScaledLineWidth(ratio_);
     const BrushStyle style = state_.brushStyle;
     const Rgb brush = state_.brush, pen = state_.pen;
     KeptRowWork::Rows fill;
     if (style != BrushStyle::Clear)
         fill = kept_->FindMoved({ KeptRowWork::Shape::PaintedEllipseFill, key, ToQRgb(brush),
                                     int(style), image, ratio_ },
-            [&] {
-                return LayOutPainted(image, ratio_, placed, ToQRgb(brush), [&](QPainter& painter) {
-                    QPen invisible(
-                        Qt::transparent, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-                    invisible.setCosmetic(true);
-                    painter.setPen(invisible);
-                    PainterTools(painter, width, ratio_).UseBrush(style, brush);
-                    drawPlaced(painter);
-                });
-            });
+            [&] { return LayOutFill(image, placed, drawPlaced); });
     const KeptRowWork::Rows outline = kept_->FindMoved(
-        { KeptRowWork::Shape::PaintedEllipseOutline, key, ToQRgb(pen), 0, image, ratio_ }, [&] {
-            return LayOutPainted(image, ratio_, placed, ToQRgb(pen), [&](QPainter& painter) {
-                PainterTools(painter, width, ratio_).UsePen(pen);
-                drawPlaced(painter);
-            });
-        });
+        { KeptRowWork::Shape::PaintedEllipseOutline, key, ToQRgb(pen), 0, image, ratio_ },
+        [&] { return LayOutOutline(image, placed, drawPlaced); });
     ApplyKept({ fill, outline }, offset);
     return true;
 }

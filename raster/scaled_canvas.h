@@ -56,6 +56,13 @@ private:
     // A shape whose fill and outline are kept as the first and second of `shapes`, with the
     // points it is kept by, within `bounds` (of the frame, asked for only where it is laid
     // out), drawn by `draw` with the painter: drawn from what is kept, where it is.
+    // The shape's fill and its outline, each as the painter draws it on its own, laid out on
+    // an image of `image` pixels within `within`; the fill with an invisible pen as wide as the
+    // outline's, so that the engine takes the same way to it.
+    RowRanges LayOutFill(
+        QSize image, const CallBounds& within, const std::function<void(QPainter&)>& draw) const;
+    RowRanges LayOutOutline(
+        QSize image, const CallBounds& within, const std::function<void(QPainter&)>& draw) const;
     bool DrawKept(std::pair<KeptRowWork::Shape, KeptRowWork::Shape> shapes,
         std::span<const TPoint> points, const std::function<CallBounds()>& bounds,
         const std::function<void(QPainter&)>& draw);
