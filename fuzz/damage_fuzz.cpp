@@ -22,7 +22,7 @@
 namespace {
 
 constexpr Rgb kWhite { 255, 255, 255 };
-constexpr qreal kRatios[] = { 1, 1.25, 1.5, 2, 3 };
+constexpr qreal kRatios[] = { 1, 1.1, 1.25, 4.0 / 3, 1.5, 2, 3 };
 // Small areas and short sequences, so that each input runs in milliseconds: the damage's
 // faults are those of shapes meeting, which a small area has as well as a large one.
 constexpr int kMaxSteps = 48;
@@ -54,7 +54,6 @@ struct Screen {
     QSize size;
     qreal ratio = 1;
     QImage pixels;
-    KeptRowWork kept;
 };
 
 void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
@@ -66,8 +65,8 @@ void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
     } else {
         paint = LogicalCover(Damage(*screen.frame, next, size, ratio), ratio, size);
     }
-    DrawFrameRegion(next, screen.pixels, ratio, DeviceRegion(paint, ratio) & screen.pixels.rect(),
-        kWhite, &screen.kept);
+    DrawFrameRegion(
+        next, screen.pixels, ratio, DeviceRegion(paint, ratio) & screen.pixels.rect(), kWhite);
     screen.frame = std::move(next);
     screen.size = size;
     screen.ratio = ratio;
@@ -90,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes bytes(data, size);
     FrameInputs inputs { bytes.Between(1, kMaxWidth), bytes.Between(1, kMaxHeight), 60, 60, 60,
         View(bytes.Next() % 3) };
-    qreal ratio = kRatios[bytes.Next() % 5];
+    qreal ratio = kRatios[bytes.Next() % std::size(kRatios)];
     SectorState sectors;
     ManualCounter counter;
     Screen screen;
@@ -118,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             inputs.height = bytes.Between(1, kMaxHeight);
             break;
         case 6:
-            ratio = kRatios[bytes.Next() % 5];
+            ratio = kRatios[bytes.Next() % std::size(kRatios)];
             break;
         case 7:
             if (screen.frame) { // the window system lost part of the image
@@ -131,8 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     for (int y = r.top(); y <= r.bottom(); ++y)
                         for (int x = r.left(); x <= r.right(); ++x)
                             screen.pixels.setPixel(x, y, 0xff00ff00);
-                DrawFrameRegion(
-                    *screen.frame, screen.pixels, screen.ratio, device, kWhite, &screen.kept);
+                DrawFrameRegion(*screen.frame, screen.pixels, screen.ratio, device, kWhite);
             }
             break;
         default: // a tick

@@ -6,6 +6,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 #include <exception>
 #include <new>
@@ -18,46 +19,79 @@ TPaintBox::TPaintBox(Rgb background, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+qreal TPaintBox::BufferRatio() const {
+    if (const QWindow* handle = window()->windowHandle())
+        return handle->devicePixelRatio();
+    return devicePixelRatioF();
+}
+
 void TPaintBox::Present(Frame frame) {
-    unshown_ += Keep(std::move(frame));
-    unshown_ &= rect();
-    if (unshown_.isEmpty())
+    unpainted_ += Replace(std::move(frame));
+    unpainted_ &= rect();
+    if (unpainted_.isEmpty())
         return;
     presenting_ = true;
-    repaint(unshown_);
+    repaint(unpainted_);
     presenting_ = false;
 }
 
-QRegion TPaintBox::Keep(Frame frame) {
-    const qreal ratio = devicePixelRatioF();
-    QRegion changed;
-    if (shown_ && frame.size == shown_->size && ratio == shownRatio_)
-        changed = LogicalCover(
-            Damage(shown_->calls, frame.calls, frame.size, ratio), ratio, frame.size);
-    else // all of the new frame, and whatever of the last one it leaves
-        changed = QRegion(rect()) + QRect(QPoint(), frame.size);
-    if (!shown_ || frame.size != shown_->size || ratio != shownRatio_)
-        image_ = QImage();
-    else
-        imageHolds_ -= DeviceRegion(changed, image_.isNull() ? 1 : image_.devicePixelRatio());
+QRegion TPaintBox::Replace(Frame frame) {
+    const qreal ratio = BufferRatio();
+    const bool alike = shown_ && frame.size == shown_->size && !pixels_.isNull()
+        && pixels_.devicePixelRatio() == ratio;
+    const QRegion damage
+        = alike ? Damage(shown_->calls, frame.calls, frame.size, ratio) : QRegion();
+    // All of the new frame, and whatever of the last one it leaves, where it is not alike.
+    const QRegion changed = alike ? LogicalCover(damage, ratio, frame.size)
+                                  : QRegion(rect()) + QRect(QPoint(), frame.size);
     shown_ = std::move(frame);
-    shownRatio_ = ratio;
+    if (!alike)
+        pixels_ = QImage();
+    DrawPixels(damage);
     return changed;
+}
+
+QRegion TPaintBox::Redraw() {
+    if (!shown_ || (!pixels_.isNull() && pixels_.devicePixelRatio() == BufferRatio()))
+        return {};
+    pixels_ = QImage();
+    DrawPixels({});
+    return rect();
+}
+
+bool TPaintBox::DrawPixels(const QRegion& region) {
+    const qreal ratio = BufferRatio();
+    // Nothing may be thrown into Qt's painting, nor out of a handler.
+    try {
+        if (pixels_.isNull()) {
+            pixels_ = QImage(DeviceSize(shown_->size, ratio), QImage::Format_RGB32);
+            if (pixels_.isNull())
+                throw std::bad_alloc();
+            pixels_.setDevicePixelRatio(ratio);
+            DrawFrameRegion(shown_->calls, pixels_, ratio, pixels_.rect(), background_);
+            return true;
+        }
+        DrawFrameRegion(shown_->calls, pixels_, ratio, region, background_);
+        return true;
+    } catch (const std::exception& failure) {
+        pixels_ = QImage();
+        emit DrawingFailed(QString::fromLocal8Bit(failure.what()));
+    }
+    return false;
 }
 
 QImage TPaintBox::Picture() {
     if (!shown_)
         return {};
-    QImage picture(DeviceSize(shown_->size, shownRatio_), QImage::Format_RGB32);
+    Redraw();
+    if (pixels_.isNull())
+        throw std::bad_alloc();
+    // What the area shows of a frame larger than itself is the frame cut at its edge.
+    QImage picture = pixels_.copy(
+        QRect(QPoint(), DeviceSize(shown_->size.boundedTo(size()), pixels_.devicePixelRatio())));
     if (picture.isNull())
         throw std::bad_alloc();
-    DrawFrameRegion(
-        shown_->calls, picture, shownRatio_, QRegion(picture.rect()), background_, &keptRowWork_);
-    // What the area shows of a frame larger than itself is the frame cut at its edge.
-    if (!rect().contains(QRect(QPoint(), shown_->size)))
-        picture = picture.copy(
-            QRect(QPoint(), DeviceSize(shown_->size.boundedTo(size()), shownRatio_)));
-    picture.setDevicePixelRatio(shownRatio_);
+    picture.setDevicePixelRatio(pixels_.devicePixelRatio());
     return picture;
 }
 
@@ -65,111 +99,37 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     const QRegion asked = event->region();
     // A paint the window system asks for (rather than one of ours, or one showing what a
     // system paint's frame changed beyond it) asks for a new frame first.
-    if (!presenting_ && !(asked - unshown_).isEmpty() && source_) {
+    if (!presenting_ && !(asked - unpainted_).isEmpty() && source_) {
         if (std::optional<Frame> next = source_())
-            unshown_ += Keep(std::move(*next));
+            unpainted_ += Replace(std::move(*next));
     }
-    unshown_ = (unshown_ - asked) & rect();
-    if (!unshown_.isEmpty())
-        update(unshown_);
+    // Moved to a screen of another ratio while the frames fail, the last one is drawn for it.
+    unpainted_ += Redraw();
+    unpainted_ = (unpainted_ - asked) & rect();
+    if (!unpainted_.isEmpty())
+        update(unpainted_);
 
-    // Where no frame covers the area (none given yet, or the last one failed after a resize)
-    // it shows the window's background.
-    const QRegion uncovered = asked - Draw(asked);
-    if (!uncovered.isEmpty()) {
-        QPainter painter(this);
-        for (const QRect& r : uncovered)
-            painter.fillRect(r, palette().color(QPalette::Window));
-    }
-}
-
-QRegion TPaintBox::Draw(const QRegion& region) {
-    if (!shown_)
-        return {};
-    const QRegion covered = region & QRect(QPoint(), shown_->size) & rect();
-    if (covered.isEmpty())
-        return {};
-    // Nothing may be thrown into Qt's painting.
-    try {
-        if (DrawIntoBuffer(covered)) {
-            // What a grab left is given back; it would only grow stale.
-            image_ = QImage();
-            return covered;
-        }
-        if (DrawThroughImage(covered))
-            return covered;
-    } catch (const std::exception& failure) {
-        image_ = QImage();
-        emit DrawingFailed(QString::fromLocal8Bit(failure.what()));
-    }
-    return {};
-}
-
-// Where the window's buffer is a plain 32-bit image, the frame is drawn straight into it, at the
-// buffer's own pixels: the buffer keeps what was painted beyond each paint's region, which is
-// the frame shown. Every pixel of a frame is opaque, so the RGB32 frame is also premultiplied
-// ARGB32. The pointer is taken without asking for write access: a buffer shared at that moment
-// would detach, and it must stay the window system's memory.
-//
-// The frame's pixels are those of the frame drawn whole only where the frame lies whole within
-// the area, on whole pixels of the buffer: a larger frame's lines would be cut at the buffer's
-// edge, and a frame between the buffer's pixels would be another frame.
-bool TPaintBox::DrawIntoBuffer(const QRegion& region) {
-    QPoint offset;
-    const QPaintDevice* device = redirected(&offset);
-    if (device == nullptr || device->devType() != QInternal::Image)
-        return false;
-    const auto* buffer = static_cast<const QImage*>(device);
-    const QImage::Format format = buffer->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    if (!rect().contains(QRect(QPoint(), shown_->size)))
-        return false;
-    const qreal ratio = buffer->devicePixelRatio();
-    const QPointF origin = QPointF(-offset) * ratio;
-    if (origin.x() != std::round(origin.x()) || origin.y() != std::round(origin.y()))
-        return false;
-    const QRect area(origin.toPoint(), DeviceSize(shown_->size, ratio));
-    if (!buffer->rect().contains(area))
-        return false;
-    auto* first = const_cast<uchar*>(buffer->constScanLine(area.top())) + area.left() * 4;
-    QImage view(first, area.width(), area.height(), buffer->bytesPerLine(), QImage::Format_RGB32);
-    DrawFrameRegion(shown_->calls, view, ratio, DeviceRegion(region, ratio) & view.rect(),
-        background_, &keptRowWork_);
-    return true;
-}
-
-bool TPaintBox::DrawThroughImage(const QRegion& region) {
-    QPoint offset;
-    const QPaintDevice* device = redirected(&offset);
-    const qreal ratio = device != nullptr ? device->devicePixelRatio() : devicePixelRatioF();
-    const QSize deviceSize = DeviceSize(shown_->size, ratio);
-    if (image_.size() != deviceSize || image_.devicePixelRatio() != ratio) {
-        imageHolds_ = QRegion();
-        image_ = QImage(deviceSize, QImage::Format_RGB32);
-        if (image_.isNull())
-            return false; // no memory for an image this large
-        image_.setDevicePixelRatio(ratio);
-    }
-    const QRegion wanted = DeviceRegion(region, ratio) & image_.rect();
-    const QRegion missing = wanted - imageHolds_;
-    if (!missing.isEmpty()) {
-        // Drawn as an image of the frame's pixels.
-        QImage pixels(
-            image_.bits(), image_.width(), image_.height(), image_.bytesPerLine(), image_.format());
-        DrawFrameRegion(shown_->calls, pixels, ratio, missing, background_, &keptRowWork_);
-        imageHolds_ += missing;
-    }
-
-    // A copy for each rectangle: one of the region's bounding rectangle, clipped to the region,
-    // has the raster engine share a large copy out among threads, which costs more than it
-    // saves.
     QPainter painter(this);
-    const QImage pixels(image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine(),
-        image_.format());
-    if (ratio != 1) // at the device's own pixels, pixel for pixel
-        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const QRect& r : wanted)
-        painter.drawImage(r.topLeft(), pixels, r);
-    return true;
+    // Where no frame covers the area (none given yet, or the last one failed after a resize,
+    // or could not be drawn) it shows the window's background.
+    const QRegion covered = pixels_.isNull() ? QRegion() : asked & QRect(QPoint(), shown_->size);
+    for (const QRect& r : asked - covered)
+        painter.fillRect(r, palette().color(QPalette::Window));
+    if (covered.isEmpty())
+        return;
+    // The pixels copied as they are, a copy for each rectangle: one of the region's bounding
+    // rectangle, clipped to the region, has the raster engine share a large copy out among
+    // threads, which costs more than it saves.
+    const qreal ratio = pixels_.devicePixelRatio();
+    const QImage pixels(pixels_.constBits(), pixels_.width(), pixels_.height(),
+        pixels_.bytesPerLine(), pixels_.format());
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const QRect& r : covered) {
+        const QRect device
+            = QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+                  QPoint(int(std::ceil((r.left() + r.width()) * ratio)) - 1,
+                      int(std::ceil((r.top() + r.height()) * ratio)) - 1))
+            & pixels.rect();
+        painter.drawImage(device.topLeft(), pixels, device);
+    }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 #include "raster/display_list.h"
-#include "raster/kept_row_work.h"
 
 #include <QImage>
 #include <QRegion>
@@ -11,12 +10,12 @@
 #include <optional>
 
 // The drawing area, and the one owner of the frame on screen: it keeps the calls of the frame
-// it shows and all it needs to show them. It is handed each new frame and draws it where it
-// differs from the one shown, at the screen's own pixels, straight into the window's buffer. A
-// paint the window system asks for (shown, resized, uncovered, moved to another screen) asks
-// for a new frame first, through its source, and draws the one it keeps where none comes. So
-// a frame goes one way, from the window to the area to the drawing engine, and the area shows
-// the last frame given whatever the window system did with its buffers meanwhile.
+// it shows and the frame's pixels at the screen's own pixels. It is handed each new frame,
+// draws it into its pixels where it differs from the one shown, and paints just that. A paint
+// the window system asks for (shown, resized, uncovered, moved to another screen) asks for a
+// new frame first, through its source, and shows the one it keeps where none comes. So a frame
+// goes one way, from the window to the area to the drawing engine, and the area shows the last
+// frame given whatever the window system did with its buffers meanwhile.
 class TPaintBox : public QWidget {
     Q_OBJECT
 
@@ -54,26 +53,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Keeps the frame in place of the one shown; returns where the screen must be painted
-    // anew for it.
-    QRegion Keep(Frame frame);
-    // Draws the frame kept within the region; returns where it did.
-    QRegion Draw(const QRegion& region);
-    bool DrawIntoBuffer(const QRegion& region);
-    bool DrawThroughImage(const QRegion& region);
+    // The ratio of the window's buffer, the one the frame is drawn at everywhere: the window's
+    // own, which the widget's rounds to a multiple of 1/65536.
+    qreal BufferRatio() const;
+    // Makes the frame the one shown and draws it into the pixels where it differs from the
+    // last (all of it at a new size or ratio); returns the part of the area that changed.
+    QRegion Replace(Frame frame);
+    // Draws the shown frame into the pixels anew at the buffer's ratio where that changed
+    // (moved to another screen) or the pixels were lost; returns the part of the area drawn.
+    QRegion Redraw();
+    // Draws the shown frame into the pixels within the region (of the frame's pixels), all of
+    // it where the pixels are not of its size and ratio. False where that failed, which is
+    // told, and the pixels are gone.
+    bool DrawPixels(const QRegion& region);
 
     Rgb background_;
     FrameSource source_;
     std::optional<Frame> shown_;
-    qreal shownRatio_ = 0; // of the screen the frame was taken for
-    // Of the frame kept, what is not yet on screen: painted with a paint of its own, which asks
-    // for no frame.
-    QRegion unshown_;
+    // The shown frame at the screen's pixels, with that ratio; null where it could not be drawn.
+    QImage pixels_;
+    // Of the area, what changed and is not yet painted: painted with a paint of its own, which
+    // asks for no frame.
+    QRegion unpainted_;
     // Within Present(): any paint shows the frame just given.
     bool presenting_ = false;
-    KeptRowWork keptRowWork_;
-    // Where the window's buffer is not a plain 32-bit image the frame can be drawn into (a grab,
-    // a frame larger than the area), the frame is drawn into this image and copied from it.
-    QImage image_;
-    QRegion imageHolds_; // the part of image_ (its pixels) that holds the frame kept
 };

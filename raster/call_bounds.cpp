@@ -1,20 +1,14 @@
 #include "raster/call_bounds.h"
 
 #include "raster/device_pixels.h"
-#include "raster/ellipse_outline.h"
 #include "raster/frame_text.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Larger ellipses are no midpoint ones (ellipse_outline.h); this keeps their sizes within int.
-constexpr std::int64_t kMidpointLimit = 65535;
-
-} // namespace
-
 CallBounds PointsBounds(std::span<const TPoint> points, int slack) {
+    if (points.empty())
+        return {};
     CallBounds box { points[0].x, points[0].y, points[0].x, points[0].y };
     for (const TPoint p : points) {
         box.left = std::min<std::int64_t>(box.left, p.x);
@@ -26,40 +20,14 @@ CallBounds PointsBounds(std::span<const TPoint> points, int slack) {
     return { box.left - slack, box.top - slack, box.right + 1 + slack, box.bottom + 1 + slack };
 }
 
-CallBounds EllipseBounds(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    const TPoint corners[] = { { x1, y1 }, { x2, y2 } };
-    CallBounds box = PointsBounds(corners, kLineSlack);
-    // As the canvases measure the rectangle: from its least corner, to one short of the other.
-    const std::int64_t width = std::int64_t { std::max(x1, x2) } - std::min(x1, x2) - 1;
-    const std::int64_t height = std::int64_t { std::max(y1, y2) } - std::min(y1, y2) - 1;
-    if (width > 0 && height > 0 && width < kMidpointLimit && height < kMidpointLimit
-        && IsMidpointEllipse(std::min(x1, x2), std::min(y1, y2), int(width), int(height))) {
-        const QRect drawn
-            = MidpointEllipseExtent(std::min(x1, x2), std::min(y1, y2), int(width), int(height));
-        box.left = std::min<std::int64_t>(box.left, drawn.left());
-        box.top = std::min<std::int64_t>(box.top, drawn.top());
-        box.right = std::max<std::int64_t>(box.right, std::int64_t { drawn.right() } + 1);
-        box.bottom = std::max<std::int64_t>(box.bottom, std::int64_t { drawn.bottom() } + 1);
-    }
-    return box;
-}
-
 CallBounds TextBounds(std::int64_t x, std::int64_t y, std::string_view text) {
     const QRect extent = frame_text::Extent(text);
     return { x + extent.left(), y + extent.top(), x + extent.right() + 1, y + extent.bottom() + 1 };
 }
 
-CallBounds Bounds(const DrawCall& call) {
-    switch (call.kind) {
-    case DrawCall::Kind::Text:
+CallBounds BoundsOf(const DrawCall& call) {
+    if (call.kind == DrawCall::Kind::Text)
         return TextBounds(call.points[0].x, call.points[0].y, call.text);
-    case DrawCall::Kind::Ellipse:
-        return EllipseBounds(
-            call.points[0].x, call.points[0].y, call.points[1].x, call.points[1].y);
-    case DrawCall::Kind::Line:
-    case DrawCall::Kind::Polygon:
-        break;
-    }
     return PointsBounds(call.points, kLineSlack);
 }
 

@@ -27,13 +27,13 @@ inline constexpr int kLineSlack = 1;
 
 // The box of the points with `slack` pixels more on every side.
 CallBounds PointsBounds(std::span<const TPoint> points, int slack);
-// The ellipse in the rectangle (x1, y1)–(x2, y2): its box, or where Qt's midpoint rule draws a
-// very flat one, the pixels that rule reaches past it.
-CallBounds EllipseBounds(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 // A label whose top-left corner is at (x, y), in the frame's font.
 CallBounds TextBounds(std::int64_t x, std::int64_t y, std::string_view text);
-CallBounds Bounds(const DrawCall& call);
+// Every pixel the call may colour: its points' box with a pixel of slack (an ellipse's box is
+// its rectangle), or its label's.
+CallBounds BoundsOf(const DrawCall& call);
 
-// How far a shape's pixels at a scaled screen reach beyond its box there: a miter join of two
-// edges reaches twice the pen's width from their corner, and the pixel grid one pixel more.
+// How far a shape's pixels at a scaled screen reach beyond its box there: a corner of a
+// polygon's outline half a line's width past its edges' ends on either side, a label set at
+// the screen's resolution, and the pixel grid a pixel more: twice the width and one.
 int ScaledReach(qreal ratio);

@@ -185,23 +185,19 @@ void Covering::AddCall(const DrawCall& call) {
         break;
     case DrawCall::Kind::Ellipse:
     case DrawCall::Kind::Text:
-        AddBox(Bounds(call).AtRatio(ratio_));
+        AddBox(BoundsOf(call).AtRatio(ratio_));
         break;
     }
 }
 
 // By the alternate rule, the longer polygon is the shorter one with the triangles from its
-// last vertex over each new edge added or taken away, so only those triangles change; and the
-// closing edge, from the last vertex back to the first, which a one-pixel outline steps as it
-// follows the edge before it: where that edge turns, the closing edge can move by a pixel.
+// last vertex over each new edge added or taken away, so only those triangles change, and the
+// outline only along their edges: each edge is drawn on its own, whatever the others are.
 void Covering::AddExtension(const DrawCall& longer, std::size_t shorterSize) {
     const auto& p = longer.points;
     const Point last = At(p.back());
     for (std::size_t k = shorterSize - 1; k < p.size() - 1; ++k)
         AddTriangle(last, At(p[k - 1]), At(p[k]));
-    // Wider outlines are stroked edge by edge, joined at their corners, which the triangles hold.
-    if (ScaledLineWidth(ratio_) == 1)
-        AddSegment(last, At(p.front()));
 }
 
 // A sector that has taken more points: the same polygon with new vertices before its last.

@@ -31,12 +31,3 @@ QRegion DeviceRegion(const QRegion& logical, qreal ratio) {
 int ScaledLineWidth(qreal ratio) {
     return std::max(1, static_cast<int>(std::lround(ratio)));
 }
-
-int WholePixelPeriod(qreal ratio) {
-    for (int period = 1; period <= 8; ++period) {
-        const double device = period * ratio;
-        if (std::abs(device - std::round(device)) < 1e-9)
-            return period;
-    }
-    return 0;
-}

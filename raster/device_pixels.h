@@ -15,8 +15,3 @@ QRegion DeviceRegion(const QRegion& logical, qreal ratio);
 // The width in device pixels of the frame's one-pixel lines and outlines at this ratio: the
 // same all along a line, so that it looks like one.
 int ScaledLineWidth(qreal ratio);
-
-// The fewest logical pixels, up to 8, that make a whole number of device pixels at this ratio
-// (1 at 100 % and 200 %, 2 at 150 %, 4 at 125 %): a shape moved by a multiple of them lies on
-// the device pixels as it lay. 0 where there is none.
-int WholePixelPeriod(qreal ratio);

@@ -72,9 +72,3 @@ void DisplayList::Replay(Canvas& canvas) const {
     for (const DrawCall& call : calls_)
         Redraw(call, canvas);
 }
-
-void DisplayList::Replay(Canvas& canvas, const QRegion& within, qreal ratio) const {
-    for (const DrawCall& call : calls_)
-        if (Bounds(call).AtRatio(ratio).Meets(within))
-            Redraw(call, canvas);
-}

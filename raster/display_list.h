@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 #include "raster/draw_call.h"
 
-#include <QRegion>
 #include <vector>
 
 // Makes the call on the canvas, with its state.
@@ -23,9 +22,6 @@ public:
     const std::vector<DrawCall>& Calls() const { return calls_; }
     // Makes each call again on the canvas, with its state.
     void Replay(Canvas& canvas) const;
-    // Makes again, with their state, the calls that may colour pixels within the region, of a
-    // canvas with `ratio` pixels to a pixel of the frame.
-    void Replay(Canvas& canvas, const QRegion& within, qreal ratio = 1) const;
 
 private:
     DrawCall& Add(DrawCall::Kind kind);

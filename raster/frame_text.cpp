@@ -104,12 +104,8 @@ const QFont& Font() {
     return Cache().Font();
 }
 
-const QStaticText& Layout(std::string_view text) {
-    return Cache().Find(text).layout;
-}
-
 const QStaticText& Layout(std::string_view text, qreal ratio) {
-    return Cache().Scaled(text, ratio);
+    return ratio == 1 ? Cache().Find(text).layout : Cache().Scaled(text, ratio);
 }
 
 int Width(std::string_view text) {

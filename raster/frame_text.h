@@ -14,7 +14,6 @@ namespace frame_text {
 // "Verdana" at the drawing library's default of 8 points, which is 11 pixels at 96 dots per
 // inch. Where Verdana is missing, the font system picks its substitute.
 const QFont& Font();
-const QStaticText& Layout(std::string_view text);
 // The text laid out for a painter that scales the frame by `ratio` to a screen's own pixels,
 // where it is set at the screen's resolution.
 const QStaticText& Layout(std::string_view text, qreal ratio);

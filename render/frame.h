@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 #include "platform/performance_counter.h"
 #include "render/sector_state.h"
 

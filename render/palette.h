@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 
 // The frame's colours, named as the drawing library names them.
 namespace palette {

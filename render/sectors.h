@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvas/canvas.h"
 #include "orbit/point.h"
-#include "platform/canvas.h"
 #include "platform/performance_counter.h"
 #include "render/sector_state.h"
 

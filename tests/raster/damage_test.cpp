@@ -5,8 +5,6 @@
 #include "raster/damage_tiles.h"
 #include "raster/device_pixels.h"
 #include "raster/frame_drawing.h"
-#include "raster/image_canvas.h"
-#include "raster/scaled_canvas.h"
 #include "render/frame.h"
 #include "render/sectors.h"
 #include "whole_frame.h"
@@ -91,7 +89,7 @@ const QSize kSizes[] = { QSize(707, 524), QSize(240, 500), QSize(1100, 300), QSi
 class AtRatio : public testing::TestWithParam<qreal> { };
 
 std::string RatioName(const testing::TestParamInfo<qreal>& info) {
-    return "times_" + std::to_string(int(info.param * 100));
+    return "times_" + std::to_string(int(std::lround(info.param * 100)));
 }
 
 // Whatever changes between two frames (angles, views, eccentricities, sectors that start,
@@ -119,12 +117,11 @@ TEST_P(AtRatio, DamageCoversEveryPixelThatDiffers) {
 
 // Frame after frame drawn over the last one, only where it changed, and now and then at
 // another size over left-over pixels: each time the image is the frame drawn whole on a fresh
-// image. The shapes kept from frame to frame are kept as the drawing area keeps them.
+// image.
 TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
     std::mt19937 random(7);
     Scene scene;
     scene.ratio = GetParam();
-    KeptRowWork kept;
     QImage image;
     std::optional<DisplayList> last;
     const int steps = GetParam() == 1 ? 600 : 240;
@@ -141,7 +138,7 @@ TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
         Frame whole = scene.Draw();
         const QRegion changed
             = last ? Damage(*last, whole.calls, scene.Size(), scene.ratio) : QRegion(image.rect());
-        DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite, &kept);
+        DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite);
         ASSERT_EQ(ImageDifference(image, whole.pixels), "")
             << "step " << step << " angle " << scene.inputs.angle;
         last = std::move(whole.calls);
@@ -170,8 +167,8 @@ TEST_P(AtRatio, DrawsALostRegionAgain) {
 
 // Each call of the frame, drawn on its own, colours no pixel beyond its bounds; among them the
 // outline of a flat ellipse (eccentricity 98 in an area 81 to 100 pixels high, where the
-// orbit fits the height), which Qt's midpoint rule draws two pixels past its rectangle, and
-// past it by more the flatter it is (99 typed, not yet clamped).
+// orbit fits the height, and 99 typed, not yet clamped), which Qt's own midpoint rule draws
+// past its rectangle.
 TEST_P(AtRatio, NoCallColoursBeyondItsBounds) {
     const qreal ratio = GetParam();
     const QColor untouched(1, 2, 3);
@@ -187,16 +184,12 @@ TEST_P(AtRatio, NoCallColoursBeyondItsBounds) {
                 { size.width(), size.height(), eccentricity, eccentricity, angle, View::ThirdLaw },
                 sectors, counter);
             for (const DrawCall& call : frame.Calls()) {
-                QImage image(DeviceSize(size, ratio), QImage::Format_RGB32);
-                image.fill(untouched);
-                if (ratio == 1) {
-                    ImageCanvas canvas(image);
-                    Redraw(call, canvas);
-                } else {
-                    ScaledCanvas canvas(image, ratio);
-                    Redraw(call, canvas);
-                }
-                const CallBounds bounds = Bounds(call).AtRatio(ratio);
+                DisplayList alone;
+                Redraw(call, alone);
+                const QImage image = DrawnWhole(alone, size, ratio,
+                    { std::uint8_t(untouched.red()), std::uint8_t(untouched.green()),
+                        std::uint8_t(untouched.blue()) });
+                const CallBounds bounds = BoundsOf(call).AtRatio(ratio);
                 for (int y = 0; y < image.height(); ++y) {
                     for (int x = 0; x < image.width(); ++x) {
                         if (x >= bounds.left && x < bounds.right && y >= bounds.top
@@ -212,16 +205,15 @@ TEST_P(AtRatio, NoCallColoursBeyondItsBounds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, AtRatio, testing::Values(1.0, 1.25, 1.5, 2.0, 3.0), RatioName);
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, AtRatio, testing::Values(1.0, 1.1, 1.25, 4.0 / 3, 1.5, 2.0, 3.0), RatioName);
 
 // Tried as a new user would, in an area of 773 × 800 at eccentricity 25 in the second-law view:
 // from about 250° the growing second sector left two pixels behind until it was cleared at
-// 302°. Its closing edge, from the Sun back to its first point, is stepped from another start
-// once the edge before it turns, and at some slopes it moved by a pixel outside the damage.
-TEST(Damage, GrowingSectorsClosingEdgeThatMovesIsRedrawn) {
+// 302°, along its closing edge from the Sun back to its first point.
+TEST(Damage, GrowingSectorsClosingEdgeIsRedrawn) {
     Scene scene;
     scene.inputs = { 773, 800, 25, 60, 0, View::SecondLaw };
-    KeptRowWork kept;
     QImage image(773, 800, QImage::Format_RGB32);
     std::optional<DisplayList> last;
     for (int tick = 0; tick <= 360; ++tick) {
@@ -229,7 +221,7 @@ TEST(Damage, GrowingSectorsClosingEdgeThatMovesIsRedrawn) {
         Frame whole = scene.Draw();
         const QRegion changed
             = last ? Damage(*last, whole.calls, scene.Size()) : QRegion(image.rect());
-        DrawFrameRegion(whole.calls, image, 1, changed, kWhite, &kept);
+        DrawFrameRegion(whole.calls, image, 1, changed, kWhite);
         ASSERT_EQ(ImageDifference(image, whole.pixels), "") << "angle " << scene.inputs.angle;
         last = std::move(whole.calls);
     }

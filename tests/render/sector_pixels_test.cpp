@@ -1,6 +1,7 @@
 #include "manual_counter.h"
-#include "raster/image_canvas.h"
+#include "raster/display_list.h"
 #include "render/frame.h"
+#include "whole_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,9 @@ TEST(SectorPixels, HatchRisesAndLetsTheAxisShowThrough) {
     ManualCounter counter;
     QImage image;
     for (std::int32_t angle = 20; angle <= 60; ++angle) {
-        image = QImage(707, 524, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        ImageCanvas canvas(image);
-        DrawFrame(canvas, { 707, 524, 60, 60, angle, View::SecondLaw }, sectors, counter);
+        DisplayList calls;
+        DrawFrame(calls, { 707, 524, 60, 60, angle, View::SecondLaw }, sectors, counter);
+        image = DrawnWhole(calls, QSize(707, 524));
         counter.now += 10;
     }
     ASSERT_GT(sectors.Sector1Count, 30);

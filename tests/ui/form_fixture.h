@@ -5,7 +5,7 @@
 #include "manual_counter.h"
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
-#include "raster/image_canvas.h"
+#include "raster/display_list.h"
 #include "ui/form.h"
 #include "whole_frame.h"
 
@@ -34,12 +34,11 @@ protected:
     // The frame the window should show for these inputs, drawn on its own.
     QImage ExpectedFrame(
         std::int32_t p1, std::int32_t p2, std::int32_t angle, View view = View::FirstLaw) const {
-        QImage image(form->PaintBox1->size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        ImageCanvas canvas(image);
+        const QSize size = form->PaintBox1->size();
+        DisplayList calls;
         SectorState sectors;
-        DrawFrame(canvas, { image.width(), image.height(), p1, p2, angle, view }, sectors, counter);
-        return image;
+        DrawFrame(calls, { size.width(), size.height(), p1, p2, angle, view }, sectors, counter);
+        return DrawnWhole(calls, size);
     }
 
     // Device pixels of the window's buffer to a logical pixel.

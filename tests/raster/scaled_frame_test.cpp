@@ -4,16 +4,12 @@
 #include "manual_counter.h"
 #include "raster/device_pixels.h"
 #include "raster/display_list.h"
-#include "raster/scaled_canvas.h"
-#include "raster/wide_line.h"
 #include "render/frame.h"
 #include "whole_frame.h"
 
 #include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace {
 
@@ -124,63 +120,10 @@ TEST_P(ScaledFrame, SetsTheLabelsAtTheDeviceResolution) {
     EXPECT_GT(differing, dark / 2) << "and not the small one enlarged";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ScaledFrame, testing::Values(1.25, 1.5, 2.0, 3.0),
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledFrame,
+    testing::Values(1.1, 1.25, 4.0 / 3, 1.5, 1.75, 2.0, 2.5, 3.0),
     [](const testing::TestParamInfo<qreal>& info) {
-        return "times_" + std::to_string(int(info.param * 100));
+        return "times_" + std::to_string(int(std::lround(info.param * 100)));
     });
-
-} // namespace
-
-namespace {
-
-// The wide lines stepped as the raster engine steps them are the painter's lines, pixel for
-// pixel: steep and flat ones in both directions, ones along an axis and nearly so, short ones,
-// and ones running off the image, at the widths of 150 %, 200 % and 300 %.
-TEST(WideLine, WideLinesAreThePaintersLines) {
-    std::mt19937 random(20261222);
-    const auto any
-        = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (const qreal ratio : { 1.5, 2.0, 3.0 }) {
-        const QSize logical(300, 200);
-        const QSize device = DeviceSize(logical, ratio);
-        const QTransform scale = QTransform::fromScale(ratio, ratio);
-        for (int n = 0; n < 400; ++n) {
-            const QPointF from(any(-20, 320) + 0.5, any(-20, 220) + 0.5);
-            QPointF to(any(-20, 320) + 0.5, any(-20, 220) + 0.5);
-            switch (n % 5) {
-            case 0:
-                to.setY(from.y());
-                break;
-            case 1:
-                to.setX(from.x());
-                break;
-            case 2:
-                to = from + QPointF(any(-3, 3), any(-3, 3));
-                break;
-            case 3:
-                to.setY(from.y() + any(-1, 1));
-                break;
-            }
-            const QLineF line(from, to);
-            QImage painted(device, QImage::Format_RGB32), stepped = painted;
-            painted.fill(Qt::white);
-            {
-                QPainter painter(&painted);
-                painter.setWorldTransform(scale);
-                QPen pen(Qt::black, ScaledLineWidth(ratio), Qt::SolidLine, Qt::FlatCap);
-                pen.setCosmetic(true);
-                painter.setPen(pen);
-                painter.drawLine(line);
-            }
-            stepped.fill(Qt::white);
-            for (const Span& span : WideLineSpans(scale.map(line), ScaledLineWidth(ratio), device))
-                for (int x = span.from; x < span.to; ++x)
-                    stepped.setPixel(x, span.y, 0xff000000);
-            ASSERT_EQ(ImageDifference(stepped, painted), "")
-                << "ratio " << ratio << ", line " << from.x() << "," << from.y() << " to " << to.x()
-                << "," << to.y();
-        }
-    }
-}
 
 } // namespace

@@ -1,0 +1,123 @@
+#include "raster/call_shapes.h"
+
+#include "raster/device_pixels.h"
+#include "raster/hairline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// The hatch's spacing at one pixel per pixel.
+constexpr int kHatchSpacing = 8;
+
+// The band `halfWidth` either side of the segment, reaching `reach` past each end; none where
+// the segment has no length.
+void AddBand(ScanlinePolygon& polygon, QPointF from, QPointF to, double halfWidth, double reach) {
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    if (!(length > 0))
+        return;
+    const QPointF d = along / length;
+    const QPointF n(-d.y() * halfWidth, d.x() * halfWidth);
+    const QPointF a = from - d * reach, b = to + d * reach;
+    // Every band turns the same way, so that the union of a polygon's edges winds once.
+    const QPointF corners[] = { a + n, b + n, b - n, a - n };
+    polygon.AddContour(corners);
+}
+
+} // namespace
+
+CallShape::CallShape(const DrawCall& call, qreal ratio)
+    : ratio_(ratio)
+    , lineWidth_(ScaledLineWidth(ratio)) {
+    switch (call.kind) {
+    case DrawCall::Kind::Line:
+        AddLine(At(call.points[0]), At(call.points[1]), ToQRgb(call.pen), 0);
+        break;
+    case DrawCall::Kind::Polygon:
+        AddPolygon(call);
+        break;
+    case DrawCall::Kind::Ellipse:
+        AddEllipse(call);
+        break;
+    case DrawCall::Kind::Text:
+        break;
+    }
+}
+
+QPointF CallShape::At(TPoint p) const {
+    return QPointF((double(p.x) + 0.5) * ratio_, (double(p.y) + 0.5) * ratio_);
+}
+
+Paint CallShape::Brush(const DrawCall& call) const {
+    if (call.brushStyle == BrushStyle::BDiagonal)
+        return { ToQRgb(call.brush),
+            std::max(kHatchSpacing, int(std::lround(kHatchSpacing * ratio_))), lineWidth_ };
+    return { ToQRgb(call.brush) };
+}
+
+void CallShape::AddLine(QPointF from, QPointF to, QRgb colour, double reach) {
+    if (lineWidth_ == 1) {
+        pieces_.push_back(Hairline { from, to, colour });
+        return;
+    }
+    Area band { ScanlinePolygon(ScanlinePolygon::Rule::Winding), { colour } };
+    AddBand(band.polygon, from, to, lineWidth_ / 2.0, reach);
+    pieces_.push_back(std::move(band));
+}
+
+void CallShape::AddPolygon(const DrawCall& call) {
+    std::vector<QPointF> corners;
+    corners.reserve(call.points.size());
+    for (const TPoint p : call.points)
+        corners.push_back(At(p));
+    if (call.brushStyle != BrushStyle::Clear) {
+        Area inside { ScanlinePolygon(ScanlinePolygon::Rule::Alternate), Brush(call) };
+        inside.polygon.AddContour(corners);
+        pieces_.push_back(std::move(inside));
+    }
+    const QRgb pen = ToQRgb(call.pen);
+    const auto edge = [&](std::size_t i) {
+        return std::pair(corners[i], corners[i + 1 < corners.size() ? i + 1 : 0]);
+    };
+    if (lineWidth_ == 1) {
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            pieces_.push_back(Hairline { edge(i).first, edge(i).second, pen });
+        return;
+    }
+    Area outline { ScanlinePolygon(ScanlinePolygon::Rule::Winding), { pen } };
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        AddBand(outline.polygon, edge(i).first, edge(i).second, lineWidth_ / 2.0, lineWidth_ / 2.0);
+    pieces_.push_back(std::move(outline));
+}
+
+void CallShape::AddEllipse(const DrawCall& call) {
+    const std::int64_t x1 = std::min(call.points[0].x, call.points[1].x);
+    const std::int64_t x2 = std::max(call.points[0].x, call.points[1].x);
+    const std::int64_t y1 = std::min(call.points[0].y, call.points[1].y);
+    const std::int64_t y2 = std::max(call.points[0].y, call.points[1].y);
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return; // a box with its right and bottom edges excluded holds no pixel
+    const DeviceEllipse ellipse { double(x1 + x2) / 2 * ratio_, double(y1 + y2) / 2 * ratio_,
+        double(x2 - x1 - 1) / 2 * ratio_, double(y2 - y1 - 1) / 2 * ratio_ };
+    if (call.brushStyle != BrushStyle::Clear)
+        pieces_.push_back(EllipseFill { ellipse, Brush(call) });
+    pieces_.push_back(EllipseOutline { ellipse, lineWidth_, ToQRgb(call.pen) });
+}
+
+void CallShape::Draw(PixelWindow& window) const {
+    for (const Piece& piece : pieces_) {
+        if (const auto* line = std::get_if<Hairline>(&piece))
+            DrawHairline(line->from, line->to, line->colour, window);
+        else if (const auto* area = std::get_if<Area>(&piece))
+            area->polygon.Fill(area->paint, window);
+        else if (const auto* fill = std::get_if<EllipseFill>(&piece))
+            FillEllipse(fill->ellipse, fill->paint, window);
+        else if (const auto& outline = std::get<EllipseOutline>(piece); outline.width == 1)
+            DrawEllipseHairline(outline.ellipse, outline.colour, window);
+        else
+            DrawEllipseRing(outline.ellipse, outline.width, outline.colour, window);
+    }
+}

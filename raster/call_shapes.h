@@ -1,0 +1,62 @@
+#pragma once
+
+#include "raster/draw_call.h"
+#include "raster/ellipse_pixels.h"
+#include "raster/pixel_window.h"
+#include "raster/scanline_polygon.h"
+
+#include <QPointF>
+#include <variant>
+#include <vector>
+
+// How a frame's lines, polygons and ellipses are coloured at a screen's pixels, `ratio` of them
+// to a pixel of the frame (1 on an unscaled screen): the rules, in one place.
+// - A point of the frame, a pixel, stands for that pixel's centre, at ((x + ½)·ratio, (y + ½)·
+//   ratio) of the screen's pixels.
+// - Lines and outlines are ScaledLineWidth pixels wide, the same all along. One pixel wide, a
+//   line is a hairline without its end (hairline.h); wider, the band of that width between its
+//   ends. A polygon's edges are each such a line, the wider ones reaching half their width past
+//   their ends, so that they meet at the corners.
+// - A polygon's inside is the pixels whose centres it holds by the alternate rule; an
+//   ellipse's, those inside the ellipse through the centres of its box's outer pixels (a box
+//   whose right and bottom edges are excluded), whose outline is a hairline or a ring
+//   (ellipse_pixels.h).
+// - The hatch keeps the frame's 8 pixels between its lines, which are as wide as a line.
+// Texts are drawn by the painter (frame_drawing.h).
+class CallShape {
+public:
+    CallShape(const DrawCall& call, qreal ratio);
+
+    // Colours the call's pixels that lie within the window.
+    void Draw(PixelWindow& window) const;
+
+private:
+    struct Hairline {
+        QPointF from, to;
+        QRgb colour;
+    };
+    struct Area {
+        ScanlinePolygon polygon;
+        Paint paint;
+    };
+    struct EllipseFill {
+        DeviceEllipse ellipse;
+        Paint paint;
+    };
+    struct EllipseOutline {
+        DeviceEllipse ellipse;
+        int width;
+        QRgb colour;
+    };
+    using Piece = std::variant<Hairline, Area, EllipseFill, EllipseOutline>;
+
+    void AddLine(QPointF from, QPointF to, QRgb colour, double reach);
+    void AddPolygon(const DrawCall& call);
+    void AddEllipse(const DrawCall& call);
+    Paint Brush(const DrawCall& call) const;
+    QPointF At(TPoint p) const;
+
+    qreal ratio_;
+    int lineWidth_;
+    std::vector<Piece> pieces_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "raster/pixel_window.h"
+
+#include <QPointF>
+#include <span>
+#include <vector>
+
+// An area bounded by closed contours of points of the image (in pixels), coloured where the
+// centres of its pixels lie inside: on each row, from where an edge crosses the row's centre
+// line to where the next one does, the crossing's own pixel included where it lies on a centre.
+class ScanlinePolygon {
+public:
+    enum class Rule {
+        Alternate, // inside where a ray crosses the edges an odd number of times
+        Winding, // inside where the edges wind around it: the union of contours turning alike
+    };
+
+    explicit ScanlinePolygon(Rule rule)
+        : rule_(rule) { }
+
+    // A contour whose last point joins its first.
+    void AddContour(std::span<const QPointF> points);
+    void Fill(const Paint& paint, PixelWindow& window) const;
+
+private:
+    // An edge from its upper end (x, y) down by (dx, dy), dy > 0, and which way it ran.
+    struct Edge {
+        double x, y, dx, dy;
+        int winding;
+    };
+    struct Crossing {
+        double x;
+        int winding;
+    };
+
+    Rule rule_;
+    std::vector<Edge> edges_;
+    double top_ = 0, bottom_ = 0; // of the edges
+    mutable std::vector<Crossing> crossings_; // of one row, kept for its memory
+};
