@@ -4,6 +4,7 @@
 #include "raster/device_pixels.h"
 #include "raster/frame_drawing.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -20,6 +21,10 @@ TPaintBox::TPaintBox(Rgb background, QWidget* parent)
 }
 
 qreal TPaintBox::BufferRatio() const {
+    QBackingStore* store = backingStore();
+    const QPaintDevice* buffer = store != nullptr ? store->paintDevice() : nullptr;
+    if (buffer != nullptr && buffer->devType() == QInternal::Image)
+        return static_cast<const QImage*>(buffer)->devicePixelRatio();
     if (const QWindow* handle = window()->windowHandle())
         return handle->devicePixelRatio();
     return devicePixelRatioF();
@@ -37,61 +42,27 @@ void TPaintBox::Present(Frame frame) {
 
 QRegion TPaintBox::Replace(Frame frame) {
     const qreal ratio = BufferRatio();
-    const bool alike = shown_ && frame.size == shown_->size && !pixels_.isNull()
-        && pixels_.devicePixelRatio() == ratio;
-    const QRegion damage
-        = alike ? Damage(shown_->calls, frame.calls, frame.size, ratio) : QRegion();
-    // All of the new frame, and whatever of the last one it leaves, where it is not alike.
-    const QRegion changed = alike ? LogicalCover(damage, ratio, frame.size)
-                                  : QRegion(rect()) + QRect(QPoint(), frame.size);
+    QRegion changed;
+    if (shown_ && frame.size == shown_->size && ratio == shownRatio_)
+        changed = LogicalCover(
+            Damage(shown_->calls, frame.calls, frame.size, ratio), ratio, frame.size);
+    else // all of the new frame, and whatever of the last one it leaves
+        changed = QRegion(rect()) + QRect(QPoint(), frame.size);
     shown_ = std::move(frame);
-    if (!alike)
-        pixels_ = QImage();
-    DrawPixels(damage);
+    shownRatio_ = ratio;
     return changed;
 }
 
-QRegion TPaintBox::Redraw() {
-    if (!shown_ || (!pixels_.isNull() && pixels_.devicePixelRatio() == BufferRatio()))
-        return {};
-    pixels_ = QImage();
-    DrawPixels({});
-    return rect();
-}
-
-bool TPaintBox::DrawPixels(const QRegion& region) {
-    const qreal ratio = BufferRatio();
-    // Nothing may be thrown into Qt's painting, nor out of a handler.
-    try {
-        if (pixels_.isNull()) {
-            pixels_ = QImage(DeviceSize(shown_->size, ratio), QImage::Format_RGB32);
-            if (pixels_.isNull())
-                throw std::bad_alloc();
-            pixels_.setDevicePixelRatio(ratio);
-            DrawFrameRegion(shown_->calls, pixels_, ratio, pixels_.rect(), background_);
-            return true;
-        }
-        DrawFrameRegion(shown_->calls, pixels_, ratio, region, background_);
-        return true;
-    } catch (const std::exception& failure) {
-        pixels_ = QImage();
-        emit DrawingFailed(QString::fromLocal8Bit(failure.what()));
-    }
-    return false;
-}
-
-QImage TPaintBox::Picture() {
+QImage TPaintBox::Picture() const {
     if (!shown_)
         return {};
-    Redraw();
-    if (pixels_.isNull())
-        throw std::bad_alloc();
+    const qreal ratio = BufferRatio();
     // What the area shows of a frame larger than itself is the frame cut at its edge.
-    QImage picture = pixels_.copy(
-        QRect(QPoint(), DeviceSize(shown_->size.boundedTo(size()), pixels_.devicePixelRatio())));
+    QImage picture(DeviceSize(shown_->size.boundedTo(size()), ratio), QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
-    picture.setDevicePixelRatio(pixels_.devicePixelRatio());
+    DrawFrameRegion(shown_->calls, picture, ratio, picture.rect(), background_);
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
@@ -104,32 +75,49 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
             unpainted_ += Replace(std::move(*next));
     }
     // Moved to a screen of another ratio while the frames fail, the last one is drawn for it.
-    unpainted_ += Redraw();
+    const qreal ratio = BufferRatio();
+    if (shown_ && ratio != shownRatio_) {
+        unpainted_ += rect();
+        shownRatio_ = ratio;
+    }
     unpainted_ = (unpainted_ - asked) & rect();
     if (!unpainted_.isEmpty())
         update(unpainted_);
 
     QPainter painter(this);
-    // Where no frame covers the area (none given yet, or the last one failed after a resize,
-    // or could not be drawn) it shows the window's background.
-    const QRegion covered = pixels_.isNull() ? QRegion() : asked & QRect(QPoint(), shown_->size);
+    // Where no frame covers the area (none given yet, or the last one failed after a resize)
+    // it shows the window's background.
+    QRegion covered = shown_ ? asked & QRect(QPoint(), shown_->size) : QRegion();
+    // Nothing may be thrown into Qt's painting.
+    try {
+        PaintFrame(painter, covered, ratio);
+    } catch (const std::exception& failure) {
+        covered = QRegion();
+        emit DrawingFailed(QString::fromLocal8Bit(failure.what()));
+    }
     for (const QRect& r : asked - covered)
         painter.fillRect(r, palette().color(QPalette::Window));
-    if (covered.isEmpty())
+}
+
+// Each band of the frame is drawn into a small image and copied into the window's buffer one to
+// one, at the buffer's own pixels, from where the area begins in it: the buffer is the window
+// system's, and is only ever painted into, as any widget paints.
+void TPaintBox::PaintFrame(QPainter& painter, const QRegion& region, qreal ratio) const {
+    if (region.isEmpty())
         return;
-    // The pixels copied as they are, a copy for each rectangle: one of the region's bounding
-    // rectangle, clipped to the region, has the raster engine share a large copy out among
-    // threads, which costs more than it saves.
-    const qreal ratio = pixels_.devicePixelRatio();
-    const QImage pixels(pixels_.constBits(), pixels_.width(), pixels_.height(),
-        pixels_.bytesPerLine(), pixels_.format());
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const QRect& r : covered) {
-        const QRect device
-            = QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
-                  QPoint(int(std::ceil((r.left() + r.width()) * ratio)) - 1,
-                      int(std::ceil((r.top() + r.height()) * ratio)) - 1))
-            & pixels.rect();
-        painter.drawImage(device.topLeft(), pixels, device);
-    }
+    // The device pixels the region covers, however Qt's painter rounds its edges there.
+    QRegion device;
+    for (const QRect& r : region)
+        device += QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+            QPoint(int(std::ceil((r.left() + r.width()) * ratio)) - 1,
+                int(std::ceil((r.top() + r.height()) * ratio)) - 1));
+    const QTransform toBuffer = painter.deviceTransform();
+    const QPointF origin = toBuffer.map(QPointF(0, 0));
+    painter.setWorldTransform(
+        QTransform::fromTranslate(std::round(origin.x()), std::round(origin.y()))
+        * toBuffer.inverted());
+    DrawFrameBands(shown_->calls, ratio, device, background_,
+        [&](const QImage& band, QPoint area, const QRect& rect) {
+            painter.drawImage(rect.topLeft(), band, rect.translated(-area));
+        });
 }

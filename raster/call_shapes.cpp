@@ -34,7 +34,7 @@ CallShape::CallShape(const DrawCall& call, qreal ratio)
     , lineWidth_(ScaledLineWidth(ratio)) {
     switch (call.kind) {
     case DrawCall::Kind::Line:
-        AddLine(At(call.points[0]), At(call.points[1]), ToQRgb(call.pen), 0);
+        AddLine(At(call.points[0]), At(call.points[1]), ToQRgb(call.pen));
         break;
     case DrawCall::Kind::Polygon:
         AddPolygon(call);
@@ -45,6 +45,11 @@ CallShape::CallShape(const DrawCall& call, qreal ratio)
     case DrawCall::Kind::Text:
         break;
     }
+}
+
+CallShape::Hairlines::Line CallShape::Hairline(QPointF from, QPointF to) {
+    return { from, to, std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1,
+        std::max(from.x(), to.x()) + 1, std::max(from.y(), to.y()) + 1 };
 }
 
 QPointF CallShape::At(TPoint p) const {
@@ -58,13 +63,13 @@ Paint CallShape::Brush(const DrawCall& call) const {
     return { ToQRgb(call.brush) };
 }
 
-void CallShape::AddLine(QPointF from, QPointF to, QRgb colour, double reach) {
+void CallShape::AddLine(QPointF from, QPointF to, QRgb colour) {
     if (lineWidth_ == 1) {
-        pieces_.push_back(Hairline { from, to, colour });
+        pieces_.push_back(Hairlines { { Hairline(from, to) }, colour });
         return;
     }
     Area band { ScanlinePolygon(ScanlinePolygon::Rule::Winding), { colour } };
-    AddBand(band.polygon, from, to, lineWidth_ / 2.0, reach);
+    AddBand(band.polygon, from, to, lineWidth_ / 2.0, 0);
     pieces_.push_back(std::move(band));
 }
 
@@ -83,8 +88,10 @@ void CallShape::AddPolygon(const DrawCall& call) {
         return std::pair(corners[i], corners[i + 1 < corners.size() ? i + 1 : 0]);
     };
     if (lineWidth_ == 1) {
+        Hairlines outline { {}, pen };
         for (std::size_t i = 0; i < corners.size(); ++i)
-            pieces_.push_back(Hairline { edge(i).first, edge(i).second, pen });
+            outline.lines.push_back(Hairline(edge(i).first, edge(i).second));
+        pieces_.push_back(std::move(outline));
         return;
     }
     Area outline { ScanlinePolygon(ScanlinePolygon::Rule::Winding), { pen } };
@@ -109,9 +116,12 @@ void CallShape::AddEllipse(const DrawCall& call) {
 
 void CallShape::Draw(PixelWindow& window) const {
     for (const Piece& piece : pieces_) {
-        if (const auto* line = std::get_if<Hairline>(&piece))
-            DrawHairline(line->from, line->to, line->colour, window);
-        else if (const auto* area = std::get_if<Area>(&piece))
+        if (const auto* lines = std::get_if<Hairlines>(&piece)) {
+            for (const Hairlines::Line& line : lines->lines)
+                if (line.left < window.Right() && line.right > window.Left()
+                    && line.top < window.Bottom() && line.bottom > window.Top())
+                    DrawHairline(line.from, line.to, lines->colour, window);
+        } else if (const auto* area = std::get_if<Area>(&piece))
             area->polygon.Fill(area->paint, window);
         else if (const auto* fill = std::get_if<EllipseFill>(&piece))
             FillEllipse(fill->ellipse, fill->paint, window);

@@ -31,8 +31,14 @@ public:
     void Draw(PixelWindow& window) const;
 
 private:
-    struct Hairline {
-        QPointF from, to;
+    // Lines one pixel wide, each tried only where its box meets the window: a sector's
+    // outline has fifty edges, and a band of the damage crosses two or three.
+    struct Hairlines {
+        struct Line {
+            QPointF from, to;
+            double left, top, right, bottom; // around every pixel it may colour
+        };
+        std::vector<Line> lines;
         QRgb colour;
     };
     struct Area {
@@ -48,9 +54,10 @@ private:
         int width;
         QRgb colour;
     };
-    using Piece = std::variant<Hairline, Area, EllipseFill, EllipseOutline>;
+    using Piece = std::variant<Hairlines, Area, EllipseFill, EllipseOutline>;
 
-    void AddLine(QPointF from, QPointF to, QRgb colour, double reach);
+    static Hairlines::Line Hairline(QPointF from, QPointF to);
+    void AddLine(QPointF from, QPointF to, QRgb colour);
     void AddPolygon(const DrawCall& call);
     void AddEllipse(const DrawCall& call);
     Paint Brush(const DrawCall& call) const;

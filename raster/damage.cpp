@@ -11,8 +11,10 @@
 
 namespace {
 
-// The longest side, in pixels, of the rectangles that cover a thin shape.
-constexpr double kPiece = 16;
+// The length, in pixels, of the pieces of a line each covered by its box, and the rows of a
+// triangle covered by one box as wide as the triangle is there: a tile's width and height.
+constexpr double kPiece = 8;
+constexpr double kTriangleBand = 16;
 
 struct Point {
     double x, y;
@@ -127,8 +129,8 @@ void Covering::AddTriangle(Point a, Point b, Point c) {
     const double top = std::max(0.0, std::floor(std::min({ a.y, b.y, c.y })));
     const double bottom = std::min(double(size_.height()), std::ceil(std::max({ a.y, b.y, c.y })));
     const Point edges[3][2] = { { a, b }, { b, c }, { c, a } };
-    for (double y0 = top; y0 <= bottom; y0 += kPiece) {
-        const double y1 = std::min(bottom, y0 + kPiece);
+    for (double y0 = top; y0 <= bottom; y0 += kTriangleBand) {
+        const double y1 = std::min(bottom, y0 + kTriangleBand);
         double left = HUGE_VAL, right = -HUGE_VAL;
         for (const auto& [p, q] : edges) {
             // The edge's part within the band of rows y0 … y1.

@@ -4,15 +4,17 @@
 
 DamageTiles::DamageTiles(QSize size)
     : size_(size)
-    , columns_((size.width() + kTile - 1) / kTile)
+    , columns_((size.width() + kTileWidth - 1) / kTileWidth)
     , words_((columns_ + 63) / 64)
-    , marked_(static_cast<std::size_t>(words_) * ((size.height() + kTile - 1) / kTile), 0)
-    , extent_(static_cast<std::size_t>((size.height() + kTile - 1) / kTile), { columns_, 0 }) {
+    , marked_(
+          static_cast<std::size_t>(words_) * ((size.height() + kTileHeight - 1) / kTileHeight), 0)
+    , extent_(static_cast<std::size_t>((size.height() + kTileHeight - 1) / kTileHeight),
+          { columns_, 0 }) {
 }
 
 void DamageTiles::Add(int left, int top, int right, int bottom) {
-    const int first = left / kTile, last = right / kTile; // columns, both included
-    for (int row = top / kTile; row <= bottom / kTile; ++row) {
+    const int first = left / kTileWidth, last = right / kTileWidth; // columns, both included
+    for (int row = top / kTileHeight; row <= bottom / kTileHeight; ++row) {
         std::uint64_t* const words = &marked_[static_cast<std::size_t>(row * words_)];
         for (int column = first; column <= last;) {
             // The columns from here to the end of this word or to the last, whichever comes
@@ -43,7 +45,8 @@ QRegion DamageTiles::Region() const {
             const int first = column;
             while (column < to && marked(column))
                 ++column;
-            runs.push_back(QRect(first * kTile, row * kTile, (column - first) * kTile, kTile)
+            runs.push_back(QRect(first * kTileWidth, row * kTileHeight,
+                               (column - first) * kTileWidth, kTileHeight)
                 & QRect(QPoint(0, 0), size_));
         }
     }

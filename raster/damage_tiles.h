@@ -6,9 +6,12 @@
 #include <utility>
 #include <vector>
 
-// The damage as tiles of 16 × 16 pixels, so that it gathers in one pass however many
+// The damage as tiles 8 pixels across and 16 down, so that it gathers in one pass however many
 // rectangles cover it, and comes out as few rectangles: a run of tiles for each row of tiles.
-// A row of tiles is a few words of bits, so that a large image's tiles take little to clear.
+// Narrow, so that a slanted line's or a thin wedge's damage is little wider than it, which on a
+// large screen saves more in memory traffic than the wider tiles' fewer steps; 16 rows, so that
+// a row of tiles is one band drawn and shown in one go. A row of tiles is a few words of bits,
+// so that a large image's tiles take little to clear.
 class DamageTiles {
 public:
     explicit DamageTiles(QSize size);
@@ -19,7 +22,8 @@ public:
     QRegion Region() const;
 
 private:
-    static constexpr int kTile = 16;
+    static constexpr int kTileWidth = 8;
+    static constexpr int kTileHeight = 16;
 
     QSize size_;
     int columns_;

@@ -14,7 +14,22 @@ double HalfChord(double half, double other, double offset) {
         return half;
     const double t = offset / other;
     const double chord = half * std::sqrt(std::max(0.0, 1 - t * t));
-    return std::ldexp(std::round(std::ldexp(chord, 20)), -20);
+    constexpr double kSteps = 1 << 20; // scaling by a power of two is exact
+    return double(FloorWhole(chord * kSteps + 0.5)) / kSteps;
+}
+
+// The offsets from the centre, along the half axis `half`, at which the chord across to the
+// other half axis `other` is from `low` to `high` long, each way: an empty range where none.
+std::pair<double, double> OffsetsWithChord(double half, double other, double low, double high) {
+    if (high < 0 || low > other)
+        return { 0, -1 };
+    if (other == 0) // every chord is a point
+        return { 0, half };
+    const auto offset = [&](double chord) {
+        const double t = std::clamp(chord / other, 0.0, 1.0);
+        return half * std::sqrt(1 - t * t);
+    };
+    return { offset(high), offset(low) }; // the longer the chord, the nearer the centre
 }
 
 } // namespace
@@ -28,13 +43,29 @@ void DrawEllipseHairline(const DeviceEllipse& e, QRgb colour, PixelWindow& windo
     // The columns the flat part passes through, and the rows the steep part does: so that the
     // two meet where the outline turns, however it lies on the pixels.
     const PixelRange flat { PixelBefore(e.cx - turnX), PixelAt(e.cx + turnX) + 1 };
-    for (const auto& [left, right] : window.Columns()) {
-        const std::int64_t from = std::max<std::int64_t>(flat.first, left);
-        const std::int64_t to = std::min<std::int64_t>(flat.second, right);
-        for (std::int64_t x = from; x < to; ++x) {
-            const double d = HalfChord(e.b, e.a, double(x) + 0.5 - e.cx);
-            window.Put(x, PixelBefore(e.cy - d), colour);
-            window.Put(x, PixelAt(e.cy + d), colour);
+    // Only the columns where the upper or the lower half can reach the window's rows, a pixel
+    // either way for the rounding: a band across a large ellipse meets it in a few.
+    const auto reaching = [&](double low, double high) {
+        const auto [near, far] = OffsetsWithChord(e.a, e.b, low - 1, high + 1);
+        const std::int64_t first = PixelAt(e.cx - far) - 1, last = PixelAt(e.cx - near) + 1;
+        const std::int64_t mirrorFirst = PixelAt(e.cx + near) - 1;
+        const std::int64_t mirrorLast = PixelAt(e.cx + far) + 1;
+        return std::pair(
+            PixelRange { first, last + 1 }, PixelRange { mirrorFirst, mirrorLast + 1 });
+    };
+    const auto upper = reaching(e.cy - window.Bottom(), e.cy - window.Top());
+    const auto lower = reaching(window.Top() - e.cy, window.Bottom() - e.cy);
+    for (const PixelRange& columns : { upper.first, upper.second, lower.first, lower.second }) {
+        for (const auto& [left, right] : window.Columns()) {
+            const std::int64_t from
+                = std::max({ flat.first, columns.first, std::int64_t { left } });
+            const std::int64_t to
+                = std::min({ flat.second, columns.second, std::int64_t { right } });
+            for (std::int64_t x = from; x < to; ++x) {
+                const double d = HalfChord(e.b, e.a, double(x) + 0.5 - e.cx);
+                window.Put(x, PixelBefore(e.cy - d), colour);
+                window.Put(x, PixelAt(e.cy + d), colour);
+            }
         }
     }
     const PixelRange steep { PixelBefore(e.cy - turnY), PixelAt(e.cy + turnY) + 1 };

@@ -5,57 +5,111 @@
 #include "raster/frame_text.h"
 #include "raster/pixel_window.h"
 
-#include <QPainter>
-#include <optional>
+#include <algorithm>
+#include <new>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
 
-// Rows enough for every call to be done on them in turn while they stay in the cache, and few
-// enough that a shape's preparation for each band costs little beside its pixels.
+// Rows enough for a band to be shown in few copies, and few enough that every call can be done
+// on them in turn while they stay in the cache.
 constexpr int kBandRows = 32;
+// Columns fewer than this apart in a band are shown as one rectangle.
+constexpr int kGapShownWith = 64;
 
-// A call of the frame that reaches the region, with its box at the screen's pixels.
-struct Reaching {
-    const DrawCall* call;
-    CallBounds box;
-    std::optional<CallShape> shape; // none for a label
-};
-
-// The labels, set by one painter made when the first is drawn, on the pixels as they are: an
-// image marked with a device pixel ratio would have the painter scale them once more.
-class Labels {
+// A label blended into the frame by its coverage of the screen's pixels, which the painter
+// sets for the whole label, with the label's box alone deciding where its pixels lie; so each
+// band blends in the same pixels of it, whichever of them it holds.
+class Label {
 public:
-    Labels(QImage& pixels, qreal ratio)
-        : pixels_(
-            pixels.bits(), pixels.width(), pixels.height(), pixels.bytesPerLine(), pixels.format())
-        , ratio_(ratio) { }
+    Label(const DrawCall& call, const CallBounds& box, qreal ratio)
+        : colour_(ToQRgb(call.font))
+        , origin_(int(box.left), int(box.top))
+        , coverage_(frame_text::Coverage(call.text, ratio,
+              QPointF(call.points[0].x * ratio - double(box.left),
+                  call.points[0].y * ratio - double(box.top)),
+              QSize(int(box.right - box.left), int(box.bottom - box.top)))) { }
 
-    void Draw(const DrawCall& label, QRect within) {
-        if (!painter_) {
-            painter_.emplace(&pixels_);
-            painter_->setRenderHint(QPainter::Antialiasing, false);
-            painter_->setFont(frame_text::Font());
+    void Draw(PixelWindow& window) const {
+        const int top = std::max(window.Top(), origin_.y());
+        const int bottom = std::min(window.Bottom(), origin_.y() + coverage_.height());
+        for (int y = top; y < bottom; ++y) {
+            const uchar* const row = coverage_.constScanLine(y - origin_.y());
+            for (const auto& [left, right] : window.Columns()) {
+                const int from = std::max(left, origin_.x());
+                const int to = std::min(right, origin_.x() + coverage_.width());
+                for (int x = from; x < to; ++x)
+                    if (const int alpha = row[x - origin_.x()])
+                        window.Blend(x, y, colour_, alpha);
+            }
         }
-        painter_->setWorldTransform(QTransform());
-        painter_->setClipRect(within);
-        painter_->setWorldTransform(QTransform::fromScale(ratio_, ratio_));
-        painter_->setPen(QColor(label.font.r, label.font.g, label.font.b));
-        painter_->drawStaticText(
-            QPointF(label.points[0].x, label.points[0].y), frame_text::Layout(label.text, ratio_));
     }
 
 private:
-    QImage pixels_;
-    qreal ratio_;
-    std::optional<QPainter> painter_;
+    QRgb colour_;
+    QPoint origin_; // of the coverage, at the screen's pixels
+    QImage coverage_; // shared with the cache, which may drop its own
+};
+
+// A call of the frame that reaches the region, with its box at the screen's pixels.
+struct Reaching {
+    CallBounds box;
+    std::variant<CallShape, Label> drawing;
 };
 
 bool Meets(const CallBounds& box, std::int64_t left, std::int64_t top, std::int64_t right,
     std::int64_t bottom) {
     return box.left < right && left < box.right && box.top < bottom && top < box.bottom;
 }
+
+using Columns = std::vector<std::pair<int, int>>;
+
+// Calls `band` with the rows and columns of each band of the region, at most kBandRows rows:
+// a region keeps its rectangles in bands of rows of one height, in order.
+template <class Band> void ForEachBand(const QRegion& region, Band&& band) {
+    Columns columns;
+    for (auto rect = region.begin(); rect != region.end();) {
+        const int top = rect->top(), bottom = rect->bottom() + 1;
+        columns.clear();
+        for (; rect != region.end() && rect->top() == top && rect->bottom() + 1 == bottom; ++rect)
+            columns.emplace_back(rect->left(), rect->right() + 1);
+        for (int bandTop = top; bandTop < bottom; bandTop += kBandRows)
+            band(bandTop, std::min(bandTop + kBandRows, bottom), columns);
+    }
+}
+
+// The calls that reach a region, made ready to draw, and drawn band by band.
+class PreparedFrame {
+public:
+    PreparedFrame(const DisplayList& frame, qreal ratio, const QRegion& region, Rgb background)
+        : clear_ { ToQRgb(background) } {
+        for (const DrawCall& call : frame.Calls()) {
+            const CallBounds box = BoundsOf(call).AtRatio(ratio);
+            if (!box.Meets(region))
+                continue;
+            if (call.kind == DrawCall::Kind::Text)
+                reaching_.push_back({ box, Label(call, box, ratio) });
+            else
+                reaching_.push_back({ box, CallShape(call, ratio) });
+        }
+    }
+
+    // The band's pixels, in `pixels`, which holds the frame's from `origin` on.
+    void Draw(QImage& pixels, QPoint origin, int top, int bottom, const Columns& columns) const {
+        PixelWindow window(pixels, origin, top, bottom, columns);
+        for (int y = top; y < bottom; ++y)
+            window.Fill(y, window.Left(), window.Right(), clear_);
+        for (const Reaching& r : reaching_)
+            if (Meets(r.box, window.Left(), top, window.Right(), bottom))
+                std::visit([&](const auto& drawing) { drawing.Draw(window); }, r.drawing);
+    }
+
+private:
+    std::vector<Reaching> reaching_;
+    Paint clear_;
+};
 
 } // namespace
 
@@ -64,42 +118,57 @@ void DrawFrameRegion(
     const QRegion within = region & pixels.rect();
     if (within.isEmpty())
         return;
-    std::vector<Reaching> reaching;
-    for (const DrawCall& call : frame.Calls()) {
-        const CallBounds box = BoundsOf(call).AtRatio(ratio);
-        if (!box.Meets(within))
-            continue;
-        std::optional<CallShape> shape;
-        if (call.kind != DrawCall::Kind::Text)
-            shape.emplace(call, ratio);
-        reaching.push_back({ &call, box, std::move(shape) });
-    }
+    const PreparedFrame prepared(frame, ratio, within, background);
+    ForEachBand(within, [&](int top, int bottom, const Columns& columns) {
+        prepared.Draw(pixels, QPoint(), top, bottom, columns);
+    });
+}
 
-    Labels labels(pixels, ratio);
-    const Paint clear { ToQRgb(background) };
-    // A region keeps its rectangles in bands of rows of one height, in order.
-    for (auto rect = within.begin(); rect != within.end();) {
-        const int top = rect->top(), bottom = rect->bottom() + 1;
-        std::vector<std::pair<int, int>> columns;
-        for (; rect != within.end() && rect->top() == top && rect->bottom() + 1 == bottom; ++rect)
-            columns.emplace_back(rect->left(), rect->right() + 1);
-        for (int bandTop = top; bandTop < bottom; bandTop += kBandRows) {
-            const int bandBottom = std::min(bandTop + kBandRows, bottom);
-            PixelWindow window(pixels, bandTop, bandBottom, columns);
-            for (int y = bandTop; y < bandBottom; ++y)
-                window.Fill(y, window.Left(), window.Right(), clear);
-            for (const Reaching& r : reaching) {
-                if (!Meets(r.box, window.Left(), bandTop, window.Right(), bandBottom))
-                    continue;
-                if (r.shape) {
-                    r.shape->Draw(window);
-                    continue;
-                }
-                for (const auto& [left, right] : columns)
-                    if (Meets(r.box, left, bandTop, right, bandBottom))
-                        labels.Draw(
-                            *r.call, QRect(left, bandTop, right - left, bandBottom - bandTop));
-            }
+void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region, Rgb background,
+    const std::function<void(const QImage& band, QPoint area, const QRect& rect)>& show) {
+    if (region.isEmpty())
+        return;
+    const PreparedFrame prepared(frame, ratio, region, background);
+    const QRect around = region.boundingRect();
+    QImage pixels(around.width(), std::min(around.height(), kBandRows), QImage::Format_RGB32);
+    if (pixels.isNull())
+        throw std::bad_alloc();
+    // The region coarsened to blocks of kBandRows rows, each the rows and columns of the
+    // rectangles in it, with columns a little apart joined, gap and all: each copy into the
+    // window's buffer costs more than drawing the few pixels more.
+    struct Block {
+        int top, bottom;
+        Columns columns;
+    };
+    std::vector<Block> blocks;
+    for (const QRect& r : region) {
+        for (int top = r.top(); top <= r.bottom();) {
+            const int index = (top - around.top()) / kBandRows;
+            const int bottom = std::min(r.bottom() + 1, around.top() + (index + 1) * kBandRows);
+            if (blocks.size() <= std::size_t(index))
+                blocks.resize(std::size_t(index) + 1, { 0, 0, {} });
+            Block& block = blocks[std::size_t(index)];
+            if (block.columns.empty())
+                block.top = top, block.bottom = bottom;
+            block.top = std::min(block.top, top);
+            block.bottom = std::max(block.bottom, bottom);
+            block.columns.emplace_back(r.left(), r.right() + 1);
+            top = bottom;
         }
+    }
+    for (Block& block : blocks) {
+        if (block.columns.empty())
+            continue;
+        std::sort(block.columns.begin(), block.columns.end());
+        Columns joined;
+        for (const auto& range : block.columns)
+            if (!joined.empty() && range.first - joined.back().second < kGapShownWith)
+                joined.back().second = std::max(joined.back().second, range.second);
+            else
+                joined.push_back(range);
+        const QPoint origin(joined.front().first, block.top);
+        prepared.Draw(pixels, origin, block.top, block.bottom, joined);
+        for (const auto& [left, right] : joined)
+            show(pixels, origin, QRect(left, block.top, right - left, block.bottom - block.top));
     }
 }

@@ -3,7 +3,14 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
+#include <map>
+#include <new>
 #include <optional>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -44,6 +51,29 @@ public:
         return *found;
     }
 
+    const QImage& Coverage(std::string_view text, qreal ratio, QPointF corner, QSize size) {
+        CoverageKey key { std::string(text), ratio, corner.x(), corner.y(), size.width(),
+            size.height() };
+        auto found = coverage_.find(key);
+        if (found == coverage_.end()) {
+            if (coverage_.size() >= kMaxCoverages)
+                coverage_.clear();
+            QImage coverage(size, QImage::Format_Alpha8);
+            if (coverage.isNull())
+                throw std::bad_alloc();
+            coverage.fill(0);
+            QPainter painter(&coverage);
+            painter.setFont(Font());
+            painter.setPen(Qt::black);
+            painter.setWorldTransform(QTransform(ratio, 0, 0, ratio, corner.x(), corner.y()));
+            painter.drawStaticText(
+                QPointF(0, 0), ratio == 1 ? Find(text).layout : Scaled(text, ratio));
+            painter.end();
+            found = coverage_.emplace(std::move(key), std::move(coverage)).first;
+        }
+        return found->second;
+    }
+
     // Made once: making a font parses its family list.
     const QFont& Font() {
         if (!font_) {
@@ -58,11 +88,16 @@ public:
     void Release() {
         texts_.clear();
         scaled_.clear();
+        coverage_.clear();
         font_.reset();
     }
 
 private:
     static constexpr qsizetype kMaxTexts = 64;
+    // A moving label at a ratio whose pixels do not repeat every pixel of the frame lies at
+    // ever new places within a pixel.
+    static constexpr std::size_t kMaxCoverages = 256;
+    using CoverageKey = std::tuple<std::string, qreal, qreal, qreal, int, int>;
 
     Measured Measure(const QString& text) {
         Measured measured;
@@ -81,6 +116,7 @@ private:
 
     QHash<QString, Measured> texts_;
     QHash<std::pair<QString, qreal>, QStaticText> scaled_;
+    std::map<CoverageKey, QImage> coverage_;
     std::optional<QFont> font_;
 };
 
@@ -104,8 +140,8 @@ const QFont& Font() {
     return Cache().Font();
 }
 
-const QStaticText& Layout(std::string_view text, qreal ratio) {
-    return ratio == 1 ? Cache().Find(text).layout : Cache().Scaled(text, ratio);
+const QImage& Coverage(std::string_view text, qreal ratio, QPointF corner, QSize size) {
+    return Cache().Coverage(text, ratio, corner, size);
 }
 
 int Width(std::string_view text) {

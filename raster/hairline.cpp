@@ -14,7 +14,7 @@ struct Steps {
     // pixels' centres, as every line of an unscaled frame is, lands exactly between two pixels
     // where it passes between them.
     std::int64_t At(std::int64_t k) const {
-        return static_cast<std::int64_t>(std::floor(v0 + ((double(k) + 0.5 - u0) * dv) / du));
+        return FloorWhole(v0 + ((double(k) + 0.5 - u0) * dv) / du);
     }
 
     // The steps, of those in [from, to), whose pixel along v can lie in [low, high).
@@ -24,8 +24,8 @@ struct Steps {
             const auto step = [&](double v) { return u0 - 0.5 + (v - v0) * du / dv; };
             const double a = step(low), b = step(high);
             // A step either side, for the rounding of the two divisions.
-            first = std::max(first, std::int64_t(std::floor(std::max(std::min(a, b) - 1, -1e18))));
-            last = std::min(last, std::int64_t(std::ceil(std::min(std::max(a, b) + 2, 1e18))));
+            first = std::max(first, FloorWhole(std::min(a, b) - 1));
+            last = std::min(last, FloorWhole(std::max(a, b) + 3));
         }
         return { first, last };
     }

@@ -1,18 +1,19 @@
 #include "raster/pixel_window.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 
 namespace {
 
-// Far enough beyond any image for a shape's coordinates to be clamped to, and near enough to
-// zero for a double to hold every whole number up to it.
-constexpr double kFar = double(std::int64_t { 1 } << 40);
-
-std::int64_t Whole(double v) {
-    if (std::isnan(v))
-        return 0;
-    return static_cast<std::int64_t>(std::clamp(v, -kFar, kFar));
+// The pixels coloured two at a time, so that a long run costs fewer stores than pixels.
+void FillRun(QRgb* pixels, std::int64_t count, QRgb colour) {
+    const std::uint64_t two = colour | std::uint64_t { colour } << 32;
+    std::int64_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int pair = 0; pair < 8; pair += 2)
+            std::memcpy(pixels + i + pair, &two, sizeof two);
+    for (; i < count; ++i)
+        pixels[i] = colour;
 }
 
 } // namespace
@@ -20,46 +21,40 @@ std::int64_t Whole(double v) {
 PixelRange CentresWithin(double from, double to) {
     if (!(from < to)) // also where either is not a number
         return { 0, 0 };
-    return { Whole(std::ceil(from - 0.5)), Whole(std::ceil(to - 0.5)) };
-}
-
-std::int64_t PixelAt(double v) {
-    return Whole(std::floor(v));
-}
-
-std::int64_t PixelBefore(double v) {
-    return Whole(std::ceil(v)) - 1;
+    // The first centre at or after each: ceil(v - 0.5).
+    return { -FloorWhole(0.5 - from), -FloorWhole(0.5 - to) };
 }
 
 PixelWindow::PixelWindow(
-    QImage& image, int top, int bottom, std::vector<std::pair<int, int>> columns)
+    QImage& image, QPoint origin, int top, int bottom, std::span<const std::pair<int, int>> columns)
     : bits_(image.bits())
+    , origin_(origin)
     , bytesPerLine_(image.bytesPerLine())
     , top_(top)
     , bottom_(bottom)
-    , columns_(std::move(columns)) {
+    , columns_(columns) {
 }
 
 void PixelWindow::Fill(std::int64_t y, std::int64_t from, std::int64_t to, const Paint& paint) {
     if (y < top_ || y >= bottom_)
         return;
-    QRgb* const row = Row(int(y));
     for (const auto& [left, right] : columns_) {
-        const int start = int(std::max<std::int64_t>(from, left));
-        const int end = int(std::min<std::int64_t>(to, right));
+        const std::int64_t start = std::max<std::int64_t>(from, left);
+        const std::int64_t end = std::min<std::int64_t>(to, right);
         if (start >= end)
             continue;
         if (paint.hatchPeriod == 0) {
-            std::fill(row + start, row + end, paint.colour);
+            FillRun(At(start, y), end - start, paint.colour);
             continue;
         }
         // The first line at or before `start`: where (x + y) mod period is 0.
         const int period = paint.hatchPeriod;
-        const int phase = int(((start + y) % period + period) % period);
-        for (int line = start - phase; line < end; line += period) {
-            const int first = std::max(line, start), last = std::min(line + paint.hatchWidth, end);
+        const std::int64_t phase = ((start + y) % period + period) % period;
+        for (std::int64_t line = start - phase; line < end; line += period) {
+            const std::int64_t first = std::max(line, start);
+            const std::int64_t last = std::min(line + paint.hatchWidth, end);
             if (first < last)
-                std::fill(row + first, row + last, paint.colour);
+                FillRun(At(first, y), last - first, paint.colour);
         }
     }
 }
@@ -69,7 +64,15 @@ void PixelWindow::Put(std::int64_t x, std::int64_t y, QRgb colour) {
         return;
     for (const auto& [left, right] : columns_)
         if (x >= left && x < right) {
-            Row(int(y))[x] = colour;
+            *At(x, y) = colour;
             return;
         }
+}
+
+void PixelWindow::Blend(int x, int y, QRgb colour, int alpha) {
+    QRgb* const pixel = At(x, y);
+    const auto mix
+        = [&](int under, int over) { return (under * (255 - alpha) + over * alpha + 127) / 255; };
+    *pixel = qRgb(mix(qRed(*pixel), qRed(colour)), mix(qGreen(*pixel), qGreen(colour)),
+        mix(qBlue(*pixel), qBlue(colour)));
 }

@@ -3,9 +3,10 @@
 #include "canvas/canvas.h"
 
 #include <QImage>
+#include <QPoint>
 #include <cstdint>
+#include <span>
 #include <utility>
-#include <vector>
 
 inline QRgb ToQRgb(Rgb c) {
     return qRgb(c.r, c.g, c.b);
@@ -26,10 +27,29 @@ using PixelRange = std::pair<std::int64_t, std::int64_t>;
 // inside is sampled, so that two shapes that meet share no pixel and leave none out.
 PixelRange CentresWithin(double from, double to);
 
+// Far enough beyond any image for a shape's coordinates to be clamped to, and near enough to
+// zero for a double to hold every whole number up to it.
+inline constexpr double kFarPixels = double(std::int64_t { 1 } << 40);
+
+// The whole number at or below v, clamped to ±kFarPixels; 0 for what is not a number. Written
+// out, since floor() is a call into the maths library on the processors Debian builds for.
+inline std::int64_t FloorWhole(double v) {
+    if (!(v > -kFarPixels)) // also where v is not a number
+        return v != v ? 0 : -std::int64_t(kFarPixels);
+    if (v > kFarPixels)
+        return std::int64_t(kFarPixels);
+    const auto whole = static_cast<std::int64_t>(v); // toward zero
+    return whole - (double(whole) > v);
+}
+
 // The pixel a coordinate lies in, and the one before it, which the coordinate lies in too where
 // it is on the edge between the two.
-std::int64_t PixelAt(double v);
-std::int64_t PixelBefore(double v);
+inline std::int64_t PixelAt(double v) {
+    return FloorWhole(v);
+}
+inline std::int64_t PixelBefore(double v) {
+    return -FloorWhole(-v) - 1;
+}
 
 // The part of an image one pass draws in: rows [top, bottom), and in each of them the same
 // columns, as ranges apart and in order. A shape colours its pixels only here, and finds each
@@ -37,25 +57,33 @@ std::int64_t PixelBefore(double v);
 // where it changed, has the pixels of the frame drawn whole.
 class PixelWindow {
 public:
-    // The rows and columns must lie within the image, which must be of Format_RGB32 and
-    // outlive the window.
-    PixelWindow(QImage& image, int top, int bottom, std::vector<std::pair<int, int>> columns);
+    // Rows and columns are those of the frame at the screen's pixels; the image holds them from
+    // `origin` on, the window's among them. It must be of Format_RGB32 and outlive the window.
+    PixelWindow(QImage& image, QPoint origin, int top, int bottom,
+        std::span<const std::pair<int, int>> columns);
 
     int Top() const { return top_; }
     int Bottom() const { return bottom_; }
     int Left() const { return columns_.front().first; }
     int Right() const { return columns_.back().second; }
-    const std::vector<std::pair<int, int>>& Columns() const { return columns_; }
+    std::span<const std::pair<int, int>> Columns() const { return columns_; }
 
     // Colours the pixels of row y from column `from` to before `to` that lie in the window.
     void Fill(std::int64_t y, std::int64_t from, std::int64_t to, const Paint& paint);
     void Put(std::int64_t x, std::int64_t y, QRgb colour);
+    // Mixes the colour into the pixel, which must lie in the window, by `alpha` of 255.
+    void Blend(int x, int y, QRgb colour, int alpha);
 
 private:
-    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
+    // The pixel at column x of row y.
+    QRgb* At(std::int64_t x, std::int64_t y) const {
+        return reinterpret_cast<QRgb*>(bits_ + (y - origin_.y()) * bytesPerLine_)
+            + (x - origin_.x());
+    }
 
     uchar* bits_;
+    QPoint origin_;
     qsizetype bytesPerLine_;
     int top_, bottom_;
-    std::vector<std::pair<int, int>> columns_;
+    std::span<const std::pair<int, int>> columns_;
 };

@@ -27,7 +27,8 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
     const std::int64_t first = std::max<std::int64_t>(rows.first, window.Top());
     const std::int64_t last = std::min<std::int64_t>(rows.second, window.Bottom());
     std::size_t next = 0; // the first edge, in the order of their tops, not yet reached
-    std::vector<const Edge*> active;
+    std::vector<const Edge*>& active = active_;
+    active.clear();
     for (std::int64_t y = first; y < last; ++y) {
         const double centre = double(y) + 0.5;
         while (next < edges_.size() && edges_[next].y <= centre)

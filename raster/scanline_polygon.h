@@ -37,5 +37,7 @@ private:
     Rule rule_;
     std::vector<Edge> edges_;
     double top_ = 0, bottom_ = 0; // of the edges
-    mutable std::vector<Crossing> crossings_; // of one row, kept for its memory
+    // Of one row, kept for their memory.
+    mutable std::vector<const Edge*> active_;
+    mutable std::vector<Crossing> crossings_;
 };

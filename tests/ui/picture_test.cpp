@@ -38,6 +38,28 @@ TEST_F(PictureTest, CopiedAndSavedIsTheAreaOnScreenOnEveryScreen) {
     EXPECT_TRUE(errorBox.shown.isEmpty());
 }
 
+// Dragged to a screen of another scale while its frames fail (an eccentricity typed out of
+// range), the area shows the last frame at the new screen's pixels, and so does the picture.
+TEST_F(PictureTest, AfterAMoveWhileTheFramesFailIsTheNewScreens) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "one screen";
+    PrepareLesson();
+    form->SpinEdit1->Editor()->setText("150");
+    Settle();
+    ASSERT_FALSE(errorBox.shown.isEmpty()) << "the frames fail";
+    for (QScreen* screen : screens) {
+        form->move(screen->geometry().topLeft() + QPoint(20, 20));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->screen() == screen; }));
+        Settle();
+        static_cast<void>(QTest::qWaitFor([&] { return Shown() == ShownFrameDrawnWhole(); }, 500));
+        ASSERT_EQ(Shown(), ShownFrameDrawnWhole()) << qPrintable(screen->name());
+        const QImage picture = form->PaintBox1->Picture();
+        EXPECT_EQ(picture.devicePixelRatio(), Ratio()) << qPrintable(screen->name());
+        EXPECT_EQ(Plain(picture), Shown()) << qPrintable(screen->name());
+    }
+}
+
 struct RefusedFile {
     const char* name;
     const char* path; // within the test's folder
