@@ -5,6 +5,7 @@
 // drawn whole on a fresh image at the screen's own pixels.
 #include "form_fixture.h"
 #include "image_difference.h"
+#include "raster/frame_drawing.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -81,6 +82,48 @@ TEST_F(ScreenTest, ShowsTheLastFrameAfterEveryStep) {
             form->PaintBox1->repaint(); // the frame fails again, and the last one stays
             ASSERT_EQ(Shown(), before) << "step " << step;
             form->SpinEdit1->SetValue(60);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The area's pixels in the window's buffer as far as Qt lets a widget paint them: to the last
+// device row and column a scaled screen gives a part of a logical pixel, as Qt rounds the
+// widget's extent there. (Qt clips a widget's painting at the widget's own ratio, which it
+// rounds to a multiple of 1/65536: at 110 % a window 5 pixels high has a buffer of 6 rows, of
+// which no widget can paint the last.)
+QImage AreaAsFarAsPainted(const QImage& buffer, const QWidget& area) {
+    const qreal widget = area.devicePixelRatioF();
+    const QPoint at = area.mapTo(area.window(), QPoint());
+    const QRect device(QPoint(qRound(at.x() * widget), qRound(at.y() * widget)),
+        QPoint(qRound((at.x() + area.width()) * widget) - 1,
+            qRound((at.y() + area.height()) * widget) - 1));
+    QImage shown = buffer.copy(device & buffer.rect()).convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+// Found from outside: in the tiniest areas, the device row or column at the frame's far edge
+// stayed white after a frame failed or the whole window was painted again.
+TEST_F(ScreenTest, TiniestAreasShowTheFrameToTheirLastPixel) {
+    for (int width = 1; width <= 9; width += 2) {
+        for (int height = 1; height <= 9; height += 2) {
+            form->resize(TForm1::kPanelWidth + width, height);
+            QTest::qWait(5);
+            Settle();
+            form->SpinEdit1->Editor()->setText("150"); // the frames fail from here
+            form->repaint();
+            Settle();
+            const QImage shown = AreaAsFarAsPainted(WindowBuffer(), *form->PaintBox1);
+            QImage whole(shown.size(), QImage::Format_RGB32);
+            DrawFrameRegion(*form->ShownFrame(), whole, Ratio(), whole.rect(), { 255, 255, 255 });
+            ASSERT_EQ(ImageDifference(shown, whole), "")
+                << width << "x" << height << " at " << Ratio();
+            form->SpinEdit1->SetValue(60);
+            Settle();
         }
     }
 }
