@@ -78,7 +78,7 @@ void DrawFrame(Canvas& canvas, const FrameInputs& in, SectorState& sectors,
     }
 
     if (in.view == View::SecondLaw)
-        RecordSectors(sectors, counter, in.angle, orbit.e1, planet);
+        RecordSectors(sectors, in.angle, orbit.e1, planet);
 
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColor(palette::Black);

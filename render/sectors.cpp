@@ -22,16 +22,18 @@ void DrawSector(
 }
 
 void RecordSector(std::int32_t& count, SectorPoints& points, std::int64_t& start, std::int64_t& now,
-    std::int64_t angle, std::int64_t startAngle, std::int64_t duration,
-    const PerformanceCounter& counter, TPoint planet) {
+    std::int64_t angle, std::int64_t startAngle, std::int64_t frequency, std::int64_t duration,
+    TPoint planet) {
     if (angle == startAngle) {
         count = 0;
-        start = counter.QueryPerformanceCounter();
+        start = PlanetTime(angle, frequency);
     }
     if (angle > startAngle) {
-        now = counter.QueryPerformanceCounter();
+        now = PlanetTime(angle, frequency);
+        const bool started = start != 0;
+        const bool again = count > 0 && points[count - 1] == planet;
         // A list that is full drops the point rather than write past its end.
-        if (now - start < duration && count < SectorCapacity)
+        if (started && now - start < duration && !again && count < SectorCapacity)
             points[count++] = planet;
     }
 }
@@ -71,11 +73,17 @@ void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t 
         EmptySectors(sectors);
 }
 
-void RecordSectors(SectorState& sectors, const PerformanceCounter& counter, std::int32_t angle,
-    double e1, TPoint planet) {
-    const std::int64_t duration = sectors.SectorDuration;
+std::int64_t PlanetTime(std::int64_t angle, std::int64_t frequency) {
+    // In milliseconds times ticks per millisecond, the whole ticks and the rest apart, so that
+    // no angle typed overflows it at a counter of a nanosecond's ticks.
+    const std::int64_t ms = angle * kPlanetMsPerDegree;
+    return ms * (frequency / 1000) + ms * (frequency % 1000) / 1000;
+}
+
+void RecordSectors(SectorState& sectors, std::int32_t angle, double e1, TPoint planet) {
+    const std::int64_t frequency = sectors.CounterFrequency, duration = sectors.SectorDuration;
     RecordSector(sectors.Sector1Count, sectors.Sector1Points, sectors.Sector1Start,
-        sectors.Sector1Now, angle, kFirstSectorStartAngle, duration, counter, planet);
+        sectors.Sector1Now, angle, kFirstSectorStartAngle, frequency, duration, planet);
     RecordSector(sectors.Sector2Count, sectors.Sector2Points, sectors.Sector2Start,
-        sectors.Sector2Now, angle, SecondSectorStartAngle(e1), duration, counter, planet);
+        sectors.Sector2Now, angle, SecondSectorStartAngle(e1), frequency, duration, planet);
 }

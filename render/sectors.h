@@ -17,8 +17,15 @@ inline constexpr std::int64_t kClearingBefore = 310;
 // 200 for e1 = 0, 212 for 0.6, 220 for 0.98.
 std::int64_t SecondSectorStartAngle(double e1);
 
+// The animation steps the mean anomaly one degree every 10 ms: the planet's own time.
+inline constexpr std::int64_t kPlanetMsPerDegree = 10;
+
 // Every frame: reads the counter's frequency and sets SectorDuration to half a second of it.
 void ReadSectorClock(SectorState& sectors, const PerformanceCounter& counter);
+
+// The planet's own time at the angle (its mean anomaly, degrees), in ticks of a counter of the
+// frequency: the time the animation takes to bring it there from 0°, however it got there.
+std::int64_t PlanetTime(std::int64_t angle, std::int64_t frequency);
 
 // Both sectors emptied, their start readings kept.
 void EmptySectors(SectorState& sectors);
@@ -34,7 +41,10 @@ void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t 
 double SectorArea(const SectorPoints& points, std::int32_t count, TPoint sun);
 
 // Records the planet into each sector that is running: a frame at a sector's start angle
-// empties it and takes a start reading; a frame beyond its start angle adds the planet while
-// less than SectorDuration ticks have passed since. A full list takes no more points.
-void RecordSectors(SectorState& sectors, const PerformanceCounter& counter, std::int32_t angle,
-    double e1, TPoint planet);
+// empties it and takes the planet's time as its start; a frame beyond its start angle adds the
+// planet while less than SectorDuration of the planet's time lies between them. So a sector
+// spans the same half second of the planet's time however the angle gets through it: running,
+// paused and resumed, stepped by hand, or with ticks dropped. The planet at the place it was
+// last recorded at is not added again (a paused animation's repaints would fill the list), and
+// a full list takes no more points.
+void RecordSectors(SectorState& sectors, std::int32_t angle, double e1, TPoint planet);

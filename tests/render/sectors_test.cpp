@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(SectorTest, StartAngleEmptiesAndRecordsNothing) {
     sectors.Sector1Count = 5;
     Frame(20);
     EXPECT_EQ(sectors.Sector1Count, 0);
-    EXPECT_EQ(sectors.Sector1Start, counter.now);
+    EXPECT_EQ(sectors.Sector1Start, 200) << "the planet's time at 20°: 200 ms";
 }
 
 TEST_F(SectorTest, FirstPointRecordedAfterTheStartIsASingleLineToTheSun) {
@@ -127,14 +128,26 @@ TEST_F(SectorTest, ClearingWindowIsStrict) {
     EXPECT_EQ(sectors.Sector1Count, 5);
 }
 
-// Regression: repaints during the half second add points too, and the list was written past
-// its end once they came to more than it holds.
+// Regression: frames within the half second add points, and the list was written past its end
+// once they came to more than it holds (here the angle stepped up and down by hand).
 TEST_F(SectorTest, FullListTakesNoMorePoints) {
     Frame(20);
-    for (int repaint = 0; repaint < 2 * SectorCapacity; ++repaint)
-        Frame(21);
+    for (int step = 0; step < 2 * SectorCapacity; ++step)
+        Frame(21 + step % 2);
     EXPECT_EQ(sectors.Sector1Count, SectorCapacity);
-    EXPECT_EQ(Frame(22).polygons.at(0).size(), static_cast<std::size_t>(SectorCapacity) + 1);
+    EXPECT_EQ(Frame(23).polygons.at(0).size(), static_cast<std::size_t>(SectorCapacity) + 1);
+}
+
+// A paused animation's repaints (the window uncovered, moved, resized back) bring the planet
+// where it stands again and again; it is recorded once, so the sector still has room for the
+// rest of its half second when the animation goes on.
+TEST_F(SectorTest, RepaintsOfAPausedAnimationAddThePlanetOnce) {
+    Run(20, 45);
+    for (int repaint = 0; repaint < 2 * SectorCapacity; ++repaint)
+        Frame(45);
+    EXPECT_EQ(sectors.Sector1Count, 25);
+    Run(46, 80);
+    EXPECT_EQ(sectors.Sector1Count, 49);
 }
 
 TEST_F(SectorTest, OtherViewsLeaveTheSectorsAlone) {
@@ -150,6 +163,59 @@ TEST_F(SectorTest, OtherViewsLeaveTheSectorsAlone) {
     EXPECT_EQ(sectors.Sector1Start, before.Sector1Start);
     EXPECT_EQ(sectors.Sector2Count, before.Sector2Count);
 }
+
+// How the angle gets through a revolution, and how much of the counter's time passes between
+// frames: each way gives the two sectors of the steady animation, a span of 50 steps of the
+// planet's time (49 points) from 20° and from the second start.
+struct Pace {
+    const char* name;
+    std::int64_t (*msBefore)(std::int32_t angle); // the counter's time before the frame
+    int repaintsAt45 = 0; // frames more at 45°, as a paused window's repaints are
+};
+
+class SectorPaces : public SectorTest, public testing::WithParamInterface<Pace> {
+protected:
+    // A revolution from 0° to 300° at the pace: the sectors just before the clearing.
+    SectorState Revolution() {
+        for (std::int32_t angle = 0; angle <= 300; ++angle) {
+            counter.now += GetParam().msBefore(angle);
+            Frame(angle);
+            if (angle == 45 || angle == 230)
+                for (int repaint = 0; repaint < GetParam().repaintsAt45; ++repaint)
+                    Frame(angle);
+        }
+        return sectors;
+    }
+};
+
+TEST_P(SectorPaces, GiveTheSteadyAnimationsSectors) {
+    Run(0, 300);
+    const SectorState steady = std::exchange(sectors, SectorState {});
+    const SectorState got = Revolution();
+    ASSERT_EQ(got.Sector1Count, 49);
+    ASSERT_EQ(got.Sector2Count, 49);
+    for (int i = 0; i < 49; ++i) {
+        EXPECT_EQ(got.Sector1Points[i], steady.Sector1Points[i]) << i;
+        EXPECT_EQ(got.Sector2Points[i], steady.Sector2Points[i]) << i;
+    }
+    // And equal areas: the second law, to within the pixels' rounding.
+    const double first = SectorArea(got.Sector1Points, got.Sector1Count, Sun());
+    const double second = SectorArea(got.Sector2Points, got.Sector2Count, Sun());
+    EXPECT_NEAR(first / second, 1, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, SectorPaces,
+    testing::Values(Pace { "steady", [](std::int32_t) -> std::int64_t { return 10; } },
+        Pace { "paused_mid_sector_and_resumed",
+            [](std::int32_t angle) -> std::int64_t {
+                return angle == 46 || angle == 231 ? 3000 : 10;
+            },
+            3 },
+        Pace { "stepped_slowly_by_hand", [](std::int32_t) -> std::int64_t { return 1000; } },
+        Pace { "stepped_quickly_by_hand", [](std::int32_t) -> std::int64_t { return 1; } },
+        Pace { "ticks_dropped_by_a_loaded_machine",
+            [](std::int32_t angle) -> std::int64_t { return 10 + (angle * 7919) % 31; } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectorTest, SectorsKeepTheirPixelsAfterARefit) {
     Run(20, 25);
