@@ -1,5 +1,6 @@
 #include "platform/application_start.h"
 #include "platform/error_box.h"
+#include "platform/german_texts.h"
 #include "platform/performance_counter.h"
 #include "platform/start_message.h"
 #include "ui/form.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <variant>
 
 namespace {
@@ -19,11 +21,8 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+int Refuse(int& argc, char** argv, const StartRefusal& refusal) {
+    return SayInsteadOfStarting(argc, argv, refusal.line, refusal.line.toHtmlEscaped(), true);
 }
 
 } // namespace
@@ -31,21 +30,29 @@ QStringList Arguments(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     // The command line is read before any window opens, so that a refusal needs no display.
     const StartRequest request
-        = ReadStartOptions(Arguments(argc, argv), QStringLiteral(KEPLER_VERSION));
+        = ReadStartOptions(ProgramArguments(argc, argv), QStringLiteral(KEPLER_VERSION));
     if (const auto* refusal = std::get_if<StartRefusal>(&request))
-        return SayInsteadOfStarting(argc, argv, refusal->line, true);
+        return Refuse(argc, argv, *refusal);
     if (const auto* information = std::get_if<StartInformation>(&request))
-        return SayInsteadOfStarting(argc, argv, information->text, false);
+        return SayInsteadOfStarting(argc, argv, information->text, information->richText, false);
+    const auto& options = std::get<StartOptions>(request);
+    if (options.zoom)
+        ZoomTo(*options.zoom);
 
     const auto application = StartApplication(argc, argv);
+    SpeakGerman();
+    QApplication::setOrganizationName(QStringLiteral("kepler"));
     QApplication::setApplicationName(QStringLiteral("kepler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Gesetze"));
     QApplication::setDesktopFileName(QStringLiteral("de.keplersche_gesetze.Kepler"));
     QApplication::setWindowIcon(ApplicationIcon());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (options.screen && *options.screen > screens.size())
+        return Refuse(argc, argv, RefuseScreen(*options.screen, int(screens.size())));
 
     MessageErrorBox errorBox;
     const SteadyClockCounter counter;
     TForm1 Form1({ errorBox, counter });
-    OpenPrepared(Form1, std::get<StartOptions>(request));
+    OpenPrepared(Form1, options, options.screen ? screens[*options.screen - 1] : nullptr);
     return QApplication::exec();
 }

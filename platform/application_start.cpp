@@ -109,3 +109,10 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     }
     return application;
 }
+
+void ZoomTo(int percent) {
+    bool set = false;
+    const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    const double factor = (set && desktop > 0 ? desktop : 1) * percent / 100;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 10));
+}

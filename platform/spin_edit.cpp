@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -67,7 +69,8 @@ TSpinEdit::TSpinEdit(
     , up_(MakeStepButton(Qt::UpArrow, this))
     , down_(MakeStepButton(Qt::DownArrow, this)) {
     setFocusProxy(editor_);
-    editor_->installEventFilter(this);
+    for (QWidget* part : std::initializer_list<QWidget*> { editor_, up_, down_ })
+        part->installEventFilter(this);
     // The text is set anew every 10 ms while the animation runs. Its digits need no shaping,
     // and passing them to the shaper each time cost more than drawing them.
     QFont font;
@@ -147,6 +150,11 @@ bool TSpinEdit::IsAcceptedKey(const QString& typed) const {
 }
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel
+        && (watched == editor_ || watched == up_ || watched == down_)) {
+        Turn(*static_cast<QWheelEvent*>(event));
+        return true;
+    }
     if (watched != editor_)
         return false;
 
@@ -180,6 +188,16 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
             SetValue(value);
     }
     return false;
+}
+
+void TSpinEdit::Turn(const QWheelEvent& wheel) {
+    constexpr int kNotch = 120; // eighths of a degree
+    editor_->setFocus(Qt::MouseFocusReason);
+    wheelTurned_ += wheel.angleDelta().y();
+    const int notches = wheelTurned_ / kNotch;
+    wheelTurned_ -= notches * kNotch;
+    if (notches != 0)
+        Step(notches);
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent*) {

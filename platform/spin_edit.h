@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QToolButton;
+class QWheelEvent;
 
 // An integer edit with up/down buttons whose value lives in its text: every read parses the
 // text afresh, and typed text is not clamped until the edit loses the focus. Qt's QSpinBox
@@ -56,6 +57,10 @@ protected:
 private:
     bool IsAcceptedKey(const QString& typed) const;
     void Step(int by);
+    // A notch of the mouse wheel over the field or its buttons steps the value as Up and Down
+    // do, and gives the field the focus, as pressing a button does; a touchpad's finer turns
+    // add up to notches.
+    void Turn(const QWheelEvent& wheel);
 
     std::int32_t minValue_;
     std::int32_t maxValue_;
@@ -65,4 +70,5 @@ private:
     Beep beep_ = SystemBeep;
     bool held_ = false;
     QString toldText_; // what assistive technology was told last while held
+    int wheelTurned_ = 0; // of a notch, in eighths of a degree, not yet stepped
 };

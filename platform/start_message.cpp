@@ -2,31 +2,59 @@
 
 #include "platform/application_start.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 constexpr int kRefused = 2;
+constexpr int kNotWritten = 1;
+// Wide enough for the box's title, "Keplersche Gesetze", to fit its title bar.
+constexpr int kBoxMinimumWidth = 320;
 
 } // namespace
 
-int SayInsteadOfStarting(int& argc, char** argv, const QString& text, bool refusal) {
+QStringList ProgramArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 #ifdef Q_OS_WIN
-    const auto application = StartApplication(argc, argv);
+    for (QString& argument : arguments)
+        if (argument == QLatin1String("/?"))
+            argument = QStringLiteral("--help");
+#endif
+    return arguments;
+}
+
+int SayInsteadOfStarting(
+    int& argc, char** argv, const QString& text, const QString& richText, bool refusal) {
+#ifdef Q_OS_WIN
+    (void)text;
+    std::unique_ptr<QApplication> application;
+    if (QApplication::instance() == nullptr)
+        application = StartApplication(argc, argv);
     QMessageBox box(refusal ? QMessageBox::Warning : QMessageBox::Information,
-        QStringLiteral("Keplersche Gesetze"), text.trimmed(), QMessageBox::Ok);
-    // The help's columns line up only in a fixed-width font.
-    if (!refusal)
-        box.setStyleSheet(QStringLiteral("QLabel { font-family: Consolas, monospace; }"));
+        QStringLiteral("Keplersche Gesetze"), richText, QMessageBox::Ok);
+    box.setTextFormat(Qt::RichText);
+    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(kBoxMinimumWidth));
     box.exec();
+    return refusal ? kRefused : 0;
 #else
     (void)argc;
     (void)argv;
+    (void)richText;
     const QByteArray bytes = (refusal ? text + u'\n' : text).toLocal8Bit();
     std::FILE* stream = refusal ? stderr : stdout;
-    std::fputs(bytes.constData(), stream);
-    std::fflush(stream);
+    // The help or version asked for and not written (a full disk, a closed pipe) was not given.
+    const bool written = std::fputs(bytes.constData(), stream) >= 0 && std::fflush(stream) == 0;
+    if (refusal)
+        return kRefused;
+    if (!written) {
+        std::fputs("kepler: konnte nicht schreiben / could not write\n", stderr);
+        return kNotWritten;
+    }
+    return 0;
 #endif
-    return refusal ? kRefused : 0;
 }

@@ -202,6 +202,7 @@ std::optional<TPaintBox::Frame> TForm1::ComposeFrame() {
     try {
         TPaintBox::Frame frame { {}, QSize(inputs.width, inputs.height) };
         DrawFrame(frame.calls, inputs, sectors_, counter_);
+        shownInputs_ = inputs;
         errors_.FrameSucceeded();
         DescribeShownFrame(inputs);
         return frame;
@@ -268,6 +269,12 @@ void TForm1::SpinEdit1Change() {
     Paintbox1P();
 }
 
+void TForm1::MoveToScreen(QScreen& screen) {
+    setScreen(&screen);
+    PlaceOnScreen();
+    placedSize_ = size();
+}
+
 void TForm1::ToggleFullScreen() {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
@@ -280,7 +287,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 QString TForm1::PictureName() const {
-    const FrameInputs inputs = ReadInputs();
+    const FrameInputs inputs = shownInputs_.value_or(ReadInputs());
     const int law = inputs.view == View::FirstLaw ? 1 : inputs.view == View::SecondLaw ? 2 : 3;
     if (inputs.view == View::ThirdLaw)
         return QStringLiteral("3. Gesetz, e = %1 % und %2 %").arg(inputs.p1).arg(inputs.p2);

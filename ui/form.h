@@ -16,6 +16,7 @@
 class PictureActions;
 class QLabel;
 class QRadioButton;
+class QScreen;
 class QShortcut;
 class TButton;
 class TSpinEdit;
@@ -51,9 +52,12 @@ public:
     void Timer1Timer();
     void SpinEdit1Change();
 
-    // F11 switches full screen on and off; Esc leaves it.
+    // F11 switches full screen on and off, on the screen the window is on; Esc leaves it.
     void ToggleFullScreen();
-    // What the frame shows, as a picture's name: "2. Gesetz, e = 80 %".
+    // Places the window on the screen, as it is placed on the first at start.
+    void MoveToScreen(QScreen& screen);
+    // What the frame on screen shows, as a picture's name: "2. Gesetz, e = 80 %" (the view
+    // and values of that frame, which a view chosen since has not changed yet).
     QString PictureName() const;
     PictureActions& Pictures() { return *pictures_; }
 
@@ -96,7 +100,7 @@ private:
     // The frame for the controls as they stand, its sectors recorded; none where the area has
     // no size or the frame fails, which is reported.
     std::optional<TPaintBox::Frame> ComposeFrame();
-    // At the designed size and centred, frame included, where that fits the screen.
+    // At the designed size and centred, frame included, where that fits its screen.
     void PlaceOnScreen();
     // Tells assistive technology what the frame on screen shows: at once while the animation
     // stands, at most every kDescriptionIntervalMs while it runs.
@@ -110,7 +114,9 @@ private:
     QShortcut* leaveFullScreen_;
     // The size the window was placed at before the window system framed it.
     std::optional<QSize> placedSize_;
-    // What the frame on screen shows, and when the drawing area's description last changed.
+    // What the frame on screen was made from and what it shows, and when the drawing area's
+    // description last changed.
+    std::optional<FrameInputs> shownInputs_;
     std::string shownDescription_;
     std::optional<std::int64_t> describedAt_;
 };

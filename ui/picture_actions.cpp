@@ -2,14 +2,15 @@
 
 #include "platform/paint_box.h"
 #include "ui/error_report.h"
-#include "ui/picture_file.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <exception>
@@ -17,14 +18,38 @@
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("PNG-Bild (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
+// The dialog's filters, each with the format it saves in and the ending it suggests.
+struct Filter {
+    const char* name;
+    PictureFormat format;
+    const char* ending;
+};
+constexpr Filter kFilters[] = {
+    { "PNG-Bild (*.png)", PictureFormat::Png, "png" },
+    { "SVG-Grafik (*.svg)", PictureFormat::Svg, "svg" },
+    { "JPEG-Bild (*.jpg *.jpeg)", PictureFormat::Jpeg, "jpg" },
+};
 
-bool IsSvg(const QString& path) {
-    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+const Filter& FilterNamed(const QString& name) {
+    for (const Filter& filter : kFilters)
+        if (name == QString::fromUtf8(filter.name))
+            return filter;
+    return kFilters[0];
 }
 
-QString PicturesFolder() {
+// Where the system keeps the program's settings (the registry on Windows, a file in the user's
+// configuration folder elsewhere), under the application's organization and name.
+QSettings Settings() {
+    return QSettings();
+}
+const QString kLastFolder = QStringLiteral("pictures/lastFolder");
+
+// The folder a picture was last saved in, where it is still there; else the user's pictures
+// folder, or the home folder where there is none.
+QString StartingFolder() {
+    const QString last = Settings().value(kLastFolder).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QDir(pictures).exists() ? pictures : QDir::homePath();
 }
@@ -93,39 +118,51 @@ void PictureActions::Save() {
     std::optional<Snapshot> snapshot = Take();
     if (!snapshot)
         return;
-    auto* dialog = new QFileDialog(&window_, QStringLiteral("Bild speichern"), PicturesFolder());
+    auto* dialog = new QFileDialog(&window_, QStringLiteral("Bild speichern"), StartingFolder());
     dialog_ = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters({ kPngFilter, kSvgFilter });
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->selectFile(SuggestedName(QStringLiteral("png")));
+    QStringList filters;
+    for (const Filter& filter : kFilters)
+        filters << QString::fromUtf8(filter.name);
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(QString::fromUtf8(kFilters[0].ending));
+    dialog->selectFile(SuggestedName(QString::fromUtf8(kFilters[0].ending)));
     connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-        dialog->setDefaultSuffix(
-            filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+        dialog->setDefaultSuffix(QString::fromUtf8(FilterNamed(filter).ending));
     });
     // The picture is the frame on screen when the teacher asked for it; the animation goes on
     // while the dialog is open.
     connect(dialog, &QFileDialog::fileSelected, this,
-        [this, snapshot = std::move(*snapshot)](const QString& path) { Write(snapshot, path); });
+        [this, dialog, snapshot = std::move(*snapshot)](const QString& path) {
+            Write(snapshot, path, FilterNamed(dialog->selectedNameFilter()).format);
+        });
     dialog->open();
 }
 
-void PictureActions::SaveTo(const QString& path) {
+void PictureActions::SaveTo(const QString& path, PictureFormat otherwise) {
     if (std::optional<Snapshot> snapshot = Take())
-        Write(*snapshot, path);
+        Write(*snapshot, path, otherwise);
 }
 
-void PictureActions::Write(const Snapshot& snapshot, const QString& path) {
+void PictureActions::Write(const Snapshot& snapshot, const QString& path, PictureFormat otherwise) {
+    const PictureFormat format = FormatOfName(path).value_or(otherwise);
     QByteArray bytes;
     try {
-        bytes = IsSvg(path) ? SvgOf(snapshot.calls, snapshot.size, area_.Background(),
-                    QStringLiteral("Keplersche Gesetze: %1").arg(snapshot.name))
-                            : PngOf(snapshot.picture);
+        bytes = format == PictureFormat::Svg ? SvgOf(snapshot.calls, snapshot.size,
+                    area_.Background(), QStringLiteral("Keplersche Gesetze: %1").arg(snapshot.name))
+                                             : ImageBytesOf(snapshot.picture, format);
     } catch (const std::exception& failure) {
         errors_.Report(QString::fromLocal8Bit(failure.what()));
         return;
     }
-    if (const std::optional<QString> failure = WritePicture(path, bytes))
+    if (bytes.isEmpty()) {
+        errors_.Report(NotEncoded(path, format));
+        return;
+    }
+    if (const std::optional<QString> failure = WritePicture(path, bytes)) {
         errors_.Report(*failure);
+        return;
+    }
+    Settings().setValue(kLastFolder, QFileInfo(path).absolutePath());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raster/display_list.h"
+#include "ui/picture_file.h"
 
 #include <QImage>
 #include <QObject>
@@ -32,10 +33,12 @@ public:
 
     QMenu* Menu() const { return menu_; }
     void Copy();
-    // Opens the save dialog, at the user's pictures folder with the suggested name.
+    // Opens the save dialog, in the folder a picture was last saved in (at first the user's
+    // pictures folder) with the suggested name.
     void Save();
-    // Saves the frame on screen as `path` says: SVG where it ends in .svg, else PNG.
-    void SaveTo(const QString& path);
+    // Saves the frame on screen as `path` says: as its ending asks (.png, .jpg or .jpeg, .svg),
+    // else as `otherwise`.
+    void SaveTo(const QString& path, PictureFormat otherwise = PictureFormat::Png);
     // The name a saved picture is suggested: what it shows, and the ending.
     QString SuggestedName(const QString& suffix) const;
 
@@ -49,7 +52,7 @@ private:
     // The frame on screen now; none where there is none or no memory for its picture, which is
     // reported.
     std::optional<Snapshot> Take();
-    void Write(const Snapshot& snapshot, const QString& path);
+    void Write(const Snapshot& snapshot, const QString& path, PictureFormat otherwise);
     void OpenMenuFromKeyboard();
 
     QWidget& window_;

@@ -4,12 +4,14 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 
 namespace {
 
 constexpr int kLogicalDpi = 96;
+constexpr int kJpegQuality = 95;
 constexpr qreal kInchesPerMetre = 1 / 0.0254;
 
 QString WhatFailed(QFileDevice::FileError error) {
@@ -32,7 +34,18 @@ QString Refused(const QString& path, const QString& what, const QString& reason)
 
 } // namespace
 
-QByteArray PngOf(const QImage& picture) {
+std::optional<PictureFormat> FormatOfName(const QString& path) {
+    const QString ending = QFileInfo(path).suffix().toLower();
+    if (ending == QLatin1String("png"))
+        return PictureFormat::Png;
+    if (ending == QLatin1String("jpg") || ending == QLatin1String("jpeg"))
+        return PictureFormat::Jpeg;
+    if (ending == QLatin1String("svg"))
+        return PictureFormat::Svg;
+    return std::nullopt;
+}
+
+QByteArray ImageBytesOf(const QImage& picture, PictureFormat format) {
     QImage marked = picture;
     const int dotsPerMetre
         = static_cast<int>(std::lround(picture.devicePixelRatio() * kLogicalDpi * kInchesPerMetre));
@@ -41,8 +54,15 @@ QByteArray PngOf(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    marked.save(&buffer, "PNG");
-    return bytes;
+    // A JPEG of lines and hatches shows its blocks below the highest quality.
+    const bool saved = format == PictureFormat::Jpeg ? marked.save(&buffer, "JPEG", kJpegQuality)
+                                                     : marked.save(&buffer, "PNG");
+    return saved ? bytes : QByteArray();
+}
+
+QString NotEncoded(const QString& path, PictureFormat format) {
+    return Refused(path, QStringLiteral("Das Format lässt sich hier nicht schreiben"),
+        format == PictureFormat::Jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG"));
 }
 
 QByteArray SvgOf(const DisplayList& frame, QSize size, Rgb background, const QString& title) {

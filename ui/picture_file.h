@@ -9,9 +9,19 @@
 #include <QString>
 #include <optional>
 
-// The picture as a PNG file's bytes: the image at its own pixels, marked with the resolution of
-// its screen, so that it prints at the size it had there.
-QByteArray PngOf(const QImage& picture);
+// How a picture is saved.
+enum class PictureFormat { Png, Jpeg, Svg };
+
+// The format a file's name asks for by its ending (.png, .jpg or .jpeg, .svg, in any case);
+// none for another ending or none.
+std::optional<PictureFormat> FormatOfName(const QString& path);
+
+// The picture as a PNG or JPEG file's bytes: the image at its own pixels, marked with the
+// resolution of its screen, so that it prints at the size it had there. Empty where the format
+// cannot be written here.
+QByteArray ImageBytesOf(const QImage& picture, PictureFormat format);
+// The message for the user where the picture could not be put in that format for the file.
+QString NotEncoded(const QString& path, PictureFormat format);
 
 // The frame as an SVG file's bytes: its calls as vector shapes on the background, the frame's
 // size in pixels as the drawing's size, for printing at any size.

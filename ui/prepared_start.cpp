@@ -5,7 +5,7 @@
 
 #include <QRadioButton>
 
-void OpenPrepared(TForm1& form, const StartOptions& options) {
+void OpenPrepared(TForm1& form, const StartOptions& options, QScreen* screen) {
     if (options.view) {
         QRadioButton* const views[] = { form.RadioButton1, form.RadioButton2, form.RadioButton3 };
         views[*options.view - 1]->setChecked(true);
@@ -16,6 +16,8 @@ void OpenPrepared(TForm1& form, const StartOptions& options) {
         form.SpinEdit3->SetValue(*options.angle);
     if (options.companion)
         form.SpinEdit2->SetValue(*options.companion);
+    if (screen != nullptr)
+        form.MoveToScreen(*screen);
     if (options.fullscreen)
         form.showFullScreen();
     else

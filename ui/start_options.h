@@ -11,17 +11,21 @@ struct StartOptions {
     std::optional<int> eccentricity; // percent, 0 to 98
     std::optional<int> angle; // degrees, 0 to 360
     std::optional<int> companion; // the second eccentricity, percent, 0 to 98
+    std::optional<int> zoom; // percent of the desktop's own size, 100 to 400
+    std::optional<int> screen; // 1 for the first screen, counted as the system counts them
     bool run = false; // starts the animation
     bool fullscreen = false;
 };
 
-// What to say instead of starting: the options' help or the version, on standard output.
+// What to say instead of starting: the options' help or the version, as plain text for a
+// terminal (within 80 columns) and as rich text for a message box.
 struct StartInformation {
     QString text;
+    QString richText;
 };
 
-// A command line refused: one line, in German and English, naming the option, the value and
-// what it accepts.
+// A command line refused: one line, in German and English, naming the argument as given
+// (quoted „so“ in German and "so" in English) and what would be accepted.
 struct StartRefusal {
     QString line;
 };
@@ -29,10 +33,10 @@ struct StartRefusal {
 using StartRequest = std::variant<StartOptions, StartInformation, StartRefusal>;
 
 // Reads the program's arguments (without the program's name): --view 1|2|3,
-// --eccentricity 0..98, --angle 0..360, --companion 0..98 (each as "--name value" or
-// "--name=value", given once, or more than once with the same value), --run, --fullscreen,
-// --help, --version. `version` is the program's, for --version.
+// --eccentricity 0..98, --angle 0..360, --companion 0..98, --zoom 100..400, --screen N (each
+// as "--name value" or "--name=value", given once, or more than once with the same value),
+// --run, --fullscreen, --help or -h, --version. `version` is the program's, for --version.
 StartRequest ReadStartOptions(const QStringList& arguments, const QString& version);
 
-// The help --help shows, in German and English.
-QString StartOptionsHelp();
+// The refusal of a screen that is not there, where the system has `screens` of them.
+StartRefusal RefuseScreen(int screen, int screens);

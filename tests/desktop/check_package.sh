@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package and has Debian's own checker, lintian, look at it: it must report
-# nothing but the overrides the package carries (the project's maintainer address, whose reason
-# the package gives).
+# Builds the Debian package and has Debian's own checker, lintian, look at it: it must report,
+# with its informational tags too, nothing but the overrides the package carries (the project's
+# maintainer address, whose reason the package gives).
 set -euo pipefail
 build=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" > /dev/null
 package=$(find "$out" -maxdepth 1 -name '*.deb')
-report=$(lintian --tag-display-limit 0 "$package" 2>&1 | grep -v 'running with root privileges' || true)
+report=$(lintian --info --tag-display-limit 0 "$package" 2>&1 | grep -v 'running with root privileges' || true)
 if [ -n "$report" ]; then
   echo "lintian reports on $package:"
   echo "$report"

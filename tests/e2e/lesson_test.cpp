@@ -128,6 +128,35 @@ TEST(Lesson, ARefusedCommandLineIsToldInABoxOnWindows) {
     EXPECT_EQ(kepler.Process().exitCode(), 2);
 }
 
+// On Windows the help is asked for as "/?" too, and shown in a box laid out as a box: wide
+// enough for its title, its options in a table.
+TEST(Lesson, TheHelpIsABoxOnWindows) {
+    if (!KeplerProcess::UnderLauncher())
+        GTEST_SKIP() << "a Linux program says it on its terminal (StartUp.*)";
+    for (const char* asking : { "/?", "-h", "--version" }) {
+        KeplerProcess kepler({ QString::fromUtf8(asking) });
+        ASSERT_TRUE(kepler.Started()) << asking << ": a box titled \"Keplersche Gesetze\"";
+        const QImage box = kepler.Capture();
+        EXPECT_GE(box.width(), 320) << asking << ": the title fits";
+        EXPECT_LT(box.width(), 1280) << asking << ": the lines were not kept from the terminal";
+        XSession::Instance().Run("xdotool", { "windowactivate", "--sync", kepler.Window() });
+        kepler.Key("Return");
+        ASSERT_TRUE(kepler.Process().waitForFinished(10000)) << asking;
+        EXPECT_EQ(kepler.Process().exitCode(), 0) << asking;
+    }
+}
+
+// --zoom draws the whole window larger, crisp, as the desktop's own scaling does: the planet's
+// disc twice as wide at 200 %, in its colours only.
+TEST(Lesson, AZoomedWindowIsLargerAndCrisp) {
+    KeplerProcess kepler({ "--zoom", "200" });
+    ASSERT_TRUE(kepler.Started());
+    const QImage shot = kepler.Capture();
+    const QRect planet = ColourExtent(shot, kPlanetRed, shot.rect());
+    EXPECT_NEAR(planet.width(), 18, 1) << "9 pixels of red fill, twice";
+    EXPECT_NEAR(planet.height(), 18, 1);
+}
+
 struct Start {
     const char* name;
     QStringList arguments;
@@ -135,6 +164,7 @@ struct Start {
     int status;
     QStringList said; // on standard error, or output where the status is 0
     const char* neverSaid;
+    const char* output = nullptr; // a file standard output goes to, where not read
 };
 
 class StartUp : public testing::TestWithParam<Start> { };
@@ -155,12 +185,15 @@ TEST_P(StartUp, SaysWhyInGermanAndEnglishWithItsStatus) {
     }
     QProcess kepler;
     kepler.setProcessEnvironment(environment);
+    if (GetParam().output != nullptr)
+        kepler.setStandardOutputFile(QString::fromUtf8(GetParam().output));
     kepler.start(KEPLER_EXECUTABLE, GetParam().arguments);
     ASSERT_TRUE(kepler.waitForFinished(10000));
     EXPECT_EQ(kepler.exitStatus(), QProcess::NormalExit) << "no abort";
     EXPECT_EQ(kepler.exitCode(), GetParam().status);
-    const QString said = QString::fromLocal8Bit(
-        GetParam().status == 0 ? kepler.readAllStandardOutput() : kepler.readAllStandardError());
+    const QString said = QString::fromLocal8Bit(GetParam().status == 0 && !GetParam().output
+            ? kepler.readAllStandardOutput()
+            : kepler.readAllStandardError());
     for (const QString& words : GetParam().said)
         EXPECT_TRUE(said.contains(words)) << qPrintable(said);
     EXPECT_FALSE(said.contains(QString::fromUtf8(GetParam().neverSaid))) << qPrintable(said);
@@ -169,13 +202,23 @@ TEST_P(StartUp, SaysWhyInGermanAndEnglishWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(StartUp, StartUp,
     testing::Values(
         Start { "a_value_out_of_range", { "--eccentricity", "99" }, { "DISPLAY=" }, 2,
-            { QString::fromUtf8("--eccentricity „99“: erlaubt ist eine ganze Zahl von 0 bis 98"),
-                "allowed is a whole number from 0 to 98" },
+            { QString::fromUtf8("„--eccentricity 99“: erlaubt ist eine ganze Zahl von 0 bis 98"),
+                "\"--eccentricity 99\": must be a whole number from 0 to 98" },
             "\n\n" },
         Start { "an_unknown_option", { "--colour", "red" }, {}, 2, { "--colour", "kepler --help" },
             "Keine Anzeige" },
+        Start { "a_word_processors_dash", { QString::fromUtf8("\u2013view"), "2" }, { "DISPLAY=" },
+            2, { QString::fromUtf8("meinten Sie „--view“?"), "did you mean \"--view\"?" }, "Qt" },
+        Start { "a_screen_that_is_not_there", { "--screen", "3" }, {}, 2,
+            { QString::fromUtf8("„--screen 3“: es gibt nur den Bildschirm 1"),
+                "there is only screen 1" },
+            "Keine Anzeige" },
+        Start { "the_help_asked_for_briefly", { "-h" }, {}, 0, { "--zoom 100..400" }, "kepler:" },
         Start { "the_version", { "--version" }, { "DISPLAY=" }, 0, { "kepler 1.0.0" }, "Qt" },
         Start { "the_help", { "--help" }, {}, 0, { "--view 1|2|3", "--fullscreen" }, "kepler:" },
+        // kepler --help > /dev/full, as a script's full disk or closed pipe has it.
+        Start { "help_that_cannot_be_written", { "--help" }, {}, 1, { "could not write" }, "Qt",
+            "/dev/full" },
         Start { "a_platform_that_is_not_there", {}, { "QT_QPA_PLATFORM=bogus" }, 1,
             { "Qt konnte nicht starten", "Qt could not start", "\"bogus\"" }, "Keine Anzeige" },
         Start { "wayland_on_a_desktop_without_it", {},

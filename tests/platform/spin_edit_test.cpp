@@ -10,7 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -226,5 +228,37 @@ INSTANTIATE_TEST_SUITE_P(SpinEdit, InputMethodCommit,
         CommitCase { "circumflex", "^", "6", 1 },
         CommitCase { "digits_and_a_letter", "5a", "6", 1 }),
     [](const testing::TestParamInfo<CommitCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+struct WheelCase {
+    const char* name;
+    std::vector<int> turns; // angleDelta().y() of each wheel event, eighths of a degree
+    const char* text; // starting from 60
+};
+
+class SpinEditWheel : public SpinEditTest, public testing::WithParamInterface<WheelCase> { };
+
+// Found in class: the mouse wheel over a value did nothing.
+TEST_P(SpinEditWheel, StepsTheValueAsUpAndDownDo) {
+    other->setFocus(Qt::OtherFocusReason);
+    for (const int turn : GetParam().turns) {
+        QWheelEvent wheel(QPointF(20, 10), edit->Editor()->mapToGlobal(QPointF(20, 10)), QPoint(),
+            QPoint(0, turn), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit->Editor(), &wheel);
+    }
+    EXPECT_EQ(Text(), GetParam().text);
+    EXPECT_TRUE(edit->Editor()->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(SpinEdit, SpinEditWheel,
+    testing::Values(WheelCase { "a_notch_up", { 120 }, "61" },
+        WheelCase { "a_notch_down", { -120 }, "59" },
+        WheelCase { "two_notches_at_once", { 240 }, "62" },
+        WheelCase { "a_touchpads_fine_turns", { 40, 40, 40, 40 }, "61" },
+        WheelCase { "up_to_the_maximum_and_no_further", { 120 * 40 }, "98" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 // KEPLER_WAYLAND=RUNTIME_DIR/SOCKET, on the Wayland compositor there (tests/wayland/compositor).
 #include <QApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -30,6 +31,11 @@ int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Gesetze"));
+    // Settings a test keeps, and folders it looks in, are a test's own, not the user's, and each
+    // test program's its own, not those of the others running beside it.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName(
+        QStringLiteral("kepler-tests-%1").arg(QApplication::applicationPid()));
     const int result = RUN_ALL_TESTS();
     if (wayland) {
         // Qt 6.4's Wayland client can hang in its display's destructor, waiting for its event

@@ -141,6 +141,60 @@ TEST_F(PictureTest, TheThirdLawNamesBothEccentricities) {
     EXPECT_EQ(form->PictureName(), QString::fromUtf8("3. Gesetz, e = 60 % und 30 %"));
 }
 
+// With the animation stopped a view chosen shows with the next frame; until then the picture is
+// the frame on screen, and so are its name and its title.
+TEST_F(PictureTest, NameAndTitleAreTheFrameOnScreensNotTheButtons) {
+    form->RadioButton3->setChecked(true);
+    EXPECT_EQ(form->PictureName(), QString::fromUtf8("1. Gesetz, e = 60 %"));
+    form->Pictures().SaveTo(Path("shown.svg"));
+    QFile svg(Path("shown.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(svg.readAll())
+            .contains(QString::fromUtf8("<title>Keplersche Gesetze: 1. Gesetz, e = 60 %</title>")));
+    form->Timer1Timer();
+    EXPECT_EQ(form->PictureName(), QString::fromUtf8("3. Gesetz, e = 60 % und 60 %"));
+}
+
+struct Saved {
+    const char* name;
+    const char* file;
+    PictureFormat otherwise; // the dialog's filter
+    QByteArray begins; // the format's first bytes
+};
+
+class SavedPicture : public PictureTest, public testing::WithParamInterface<Saved> { };
+
+// The ending chooses the format; another ending, or none, takes the filter's.
+TEST_P(SavedPicture, TakesTheFormatItsEndingNames) {
+    form->Pictures().SaveTo(Path(GetParam().file), GetParam().otherwise);
+    QFile file(Path(GetParam().file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith(GetParam().begins));
+    EXPECT_TRUE(errorBox.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureTest, SavedPicture,
+    testing::Values(Saved { "png", "a.png", PictureFormat::Svg, "\x89PNG" },
+        Saved { "jpg", "a.jpg", PictureFormat::Png, "\xff\xd8\xff" },
+        Saved { "jpeg_in_capitals", "a.JPEG", PictureFormat::Png, "\xff\xd8\xff" },
+        Saved { "svg", "a.svg", PictureFormat::Png, "<?xml" },
+        Saved { "another_ending", "a.gif", PictureFormat::Svg, "<?xml" },
+        Saved { "no_ending", "a", PictureFormat::Jpeg, "\xff\xd8\xff" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The dialog opens where a picture was saved last, in this start and the next.
+TEST_F(PictureTest, SaveDialogOpensInTheFolderUsedLast) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("worksheets"));
+    form->Pictures().SaveTo(Path("worksheets/orbit.png"));
+    Create(); // the next start
+    form->Pictures().Save();
+    QFileDialog* dialog = form->findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(Path("worksheets")).canonicalPath());
+    dialog->reject();
+}
+
 TEST_F(PictureTest, FullScreenOnF11AndOffOnEscOrF11) {
     for (const Qt::Key leave : { Qt::Key_Escape, Qt::Key_F11 }) {
         QTest::keyClick(form->Button1, Qt::Key_F11);

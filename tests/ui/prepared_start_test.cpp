@@ -2,7 +2,9 @@
 #include "form_fixture.h"
 #include "ui/prepared_start.h"
 
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -30,6 +32,47 @@ TEST_F(FormTest, APreparedStartWithNothingSetOpensTheDesignTimeWindow) {
     EXPECT_EQ(Text(form->SpinEdit3), "60");
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_EQ(Shown(), ExpectedFrame(60, 60, 60));
+}
+
+} // namespace
+
+namespace {
+
+class PreparedScreen : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        if (QGuiApplication::screens().size() < 2)
+            GTEST_SKIP() << "one screen (the test runs again on screens/scaled.json)";
+    }
+};
+
+// A laptop with a projector: the window opens on the screen the launcher names, and full screen
+// fills that screen, from the start and by F11.
+TEST_F(PreparedScreen, OpensOnTheScreenAskedForAndFillsIt) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        for (const bool fullscreen : { false, true }) {
+            Create(); // the next start
+            StartOptions options;
+            options.fullscreen = fullscreen;
+            OpenPrepared(*form, options, screen);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->screen() == screen; }))
+                << qPrintable(screen->name());
+            if (fullscreen) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return form->geometry() == screen->geometry(); }))
+                    << qPrintable(screen->name());
+            } else {
+                EXPECT_TRUE(screen->availableGeometry().contains(form->frameGeometry()))
+                    << qPrintable(screen->name());
+            }
+        }
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isFullScreen(); }));
+        QTest::keyClick(form.get(), Qt::Key_F11);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->geometry() == screen->geometry(); }))
+            << "F11 fills the screen the window is on, " << qPrintable(screen->name());
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@ struct GoodLine {
     const char* arguments;
     std::optional<int> view, eccentricity, angle, companion;
     bool run, fullscreen;
+    std::optional<int> zoom = {}, screen = {};
 };
 
 class GoodStart : public testing::TestWithParam<GoodLine> { };
@@ -27,6 +28,8 @@ TEST_P(GoodStart, SetsWhatItNames) {
     EXPECT_EQ(options.companion, GetParam().companion);
     EXPECT_EQ(options.run, GetParam().run);
     EXPECT_EQ(options.fullscreen, GetParam().fullscreen);
+    EXPECT_EQ(options.zoom, GetParam().zoom);
+    EXPECT_EQ(options.screen, GetParam().screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
@@ -37,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
         GoodLine { "the_edges", "--view 1 --eccentricity 0 --angle 0 --companion 98", 1, 0, 0, 98,
             false, false },
         GoodLine { "twice_the_same", "--view 3 --view=3 --run --run", 3, {}, {}, {}, true, false },
-        GoodLine { "a_sign", "--angle +45", {}, {}, 45, {}, false, false }),
+        GoodLine { "a_sign", "--angle +45", {}, {}, 45, {}, false, false },
+        GoodLine { "the_back_of_the_classroom", "--zoom 200 --screen 2 --fullscreen", {}, {}, {},
+            {}, false, true, 200, 2 },
+        GoodLine {
+            "zoom_at_its_edges", "--zoom=100 --zoom 100", {}, {}, {}, {}, false, false, 100 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -62,24 +69,54 @@ TEST_P(BadStart, IsRefusedWithOneLineInGermanAndEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(StartOptions, BadStart,
     testing::Values(BadLine { "unknown", "--colour red", "--colour" },
-        BadLine { "out_of_range", "--eccentricity 99", "0 bis 98" },
+        BadLine { "out_of_range", "--eccentricity 99",
+            "„--eccentricity 99“: erlaubt ist eine ganze Zahl von 0 bis 98" },
         BadLine { "out_of_range_english", "--angle=361", "from 0 to 360" },
-        BadLine { "not_a_number", "--angle abc", "\"abc\"" },
+        BadLine { "not_a_number", "--angle abc", "\"--angle abc\": must be a whole number" },
         BadLine { "a_fraction", "--eccentricity 60.5", "60.5" },
-        BadLine { "no_view", "--view 4", "1, 2 oder 3" },
+        BadLine { "no_view", "--view 4", "must be 1, 2 or 3" },
         BadLine { "no_value", "--companion", "braucht einen Wert" },
         BadLine { "twice_different", "--angle 10 --angle 20", "10 und 20" },
         BadLine { "flag_with_value", "--run=yes", "takes no value" },
-        BadLine { "not_an_option", "lesson.txt", "lesson.txt" }),
+        BadLine { "not_an_option", "lesson.txt", "„lesson.txt“" },
+        // Word processors make "--" a dash, and launchers are written in them.
+        BadLine { "an_en_dash", "\u2013view 2", "did you mean \"--view\"?" },
+        BadLine { "an_em_dash", "\u2014eccentricity=80", "meinten Sie „--eccentricity=80“?" },
+        BadLine { "one_hyphen", "-run", "did you mean \"--run\"?" },
+        BadLine { "zoom_too_small", "--zoom 50", "from 100 to 400" },
+        BadLine { "no_screen_zero", "--screen 0", "die Nummer eines Bildschirms" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartOptions, HelpAndVersionAreToldInsteadOfStarting) {
-    const StartRequest help = ReadStartOptions({ "--view", "2", "--help" }, "1.0.0");
-    ASSERT_TRUE(std::holds_alternative<StartInformation>(help));
-    EXPECT_TRUE(std::get<StartInformation>(help).text.contains("--eccentricity 0..98"));
+    for (const char* asking : { "--help", "-h" }) {
+        const StartRequest help = ReadStartOptions({ "--view", "2", asking }, "1.0.0");
+        ASSERT_TRUE(std::holds_alternative<StartInformation>(help)) << asking;
+        EXPECT_TRUE(std::get<StartInformation>(help).text.contains("--eccentricity 0..98"));
+    }
     const StartRequest version = ReadStartOptions({ "--version" }, "1.0.0");
     ASSERT_TRUE(std::holds_alternative<StartInformation>(version));
     EXPECT_EQ(std::get<StartInformation>(version).text, "kepler 1.0.0\n");
+}
+
+// A terminal's 80 columns hold every line; a box lays out the same as paragraphs and a table
+// (no line breaks of the terminal's in it). Both say what the angle is: the planet's time.
+TEST(StartOptions, HelpFitsATerminalAndABox) {
+    const auto help = std::get<StartInformation>(ReadStartOptions({ "--help" }, "1.0.0"));
+    for (const QString& line : help.text.split(u'\n'))
+        EXPECT_LE(line.size(), 80) << qPrintable(line);
+    EXPECT_TRUE(help.text.contains("mittlere Anomalie"));
+    EXPECT_TRUE(help.text.contains("mean anomaly"));
+    EXPECT_TRUE(help.text.contains("45°"));
+    EXPECT_TRUE(help.text.contains("Vollbild"));
+    EXPECT_FALSE(help.richText.contains(u'\n'));
+    EXPECT_TRUE(help.richText.contains("<table"));
+}
+
+TEST(StartOptions, AScreenThatIsNotThereIsRefusedWithTheScreensThatAre) {
+    EXPECT_EQ(RefuseScreen(3, 2).line,
+        QString::fromUtf8("kepler: „--screen 3“: es gibt die Bildschirme 1 bis 2 / "
+                          "\"--screen 3\": the screens are 1 to 2"));
+    EXPECT_TRUE(RefuseScreen(2, 1).line.contains("only screen 1"));
 }
 
 } // namespace
