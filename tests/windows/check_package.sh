@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # kepler.exe is one file a teacher can copy: it needs no DLL but Windows' own, and carries its
 # icon, its version resource and its manifest. The zip holds it with the licences of all it contains.
-#   check_package.sh KEPLER_EXE KEPLER_ZIP VERSION
+#   check_package.sh KEPLER_EXE KEPLER_ZIP VERSION KEPLER_MSI
 set -euo pipefail
-exe=$1 zip=$2 version=$3
+exe=$1 zip=$2 version=$3 msi=$4
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -15,13 +15,19 @@ while read -r dll; do
   echo "$dll" | tr 'A-Z' 'a-z' | grep -Eq "$system" || fail "imports $dll, which Windows does not have"
 done <<<"$imports"
 
-# The version resource's strings are UTF-16; each value follows its name.
-strings=$(strings -e l "$exe")
+# The version resource's strings, as Explorer shows them: UTF-16, each value after its name.
+resource_value() {
+  wrestool -x --raw --type=16 "$exe" | python3 -c '
+import re, sys
+text = sys.stdin.buffer.read().decode("utf-16-le", errors="replace")
+found = re.search(re.escape(sys.argv[1]) + "\\x00+([^\\x00]*)", text)
+print(found.group(1) if found else "")' "$1"
+}
 for pair in "ProductName=Keplersche Gesetze" "FileDescription=Keplersche Gesetze" \
-  "FileVersion=$version" "ProductVersion=$version" "OriginalFilename=kepler.exe"; do
+  "FileVersion=$version" "ProductVersion=$version" "OriginalFilename=kepler.exe" \
+  "LegalCopyright=© 2026 kepler maintainers, GPL-3.0-or-later"; do
   name=${pair%%=*} value=${pair#*=}
-  grep -A1 -x "$name" <<<"$strings" | tail -n 1 | grep -qx "$value" ||
-    fail "version resource: $name is not \"$value\""
+  [ "$(resource_value "$name")" = "$value" ] || fail "version resource: $name is not \"$value\""
 done
 
 # The manifest Windows reads before it starts the program: visual styles, the screen's own
@@ -48,4 +54,10 @@ for part in 'GNU LESSER GENERAL PUBLIC LICENSE' 'Freetype' 'HarfBuzz' 'zlib' 'li
   'libjpeg' 'PCRE2' 'Decimal-Binary Conversion'; do
   grep -qi "$part" "$unpacked/THIRD-PARTY-NOTICES.txt" || fail "the notices lack $part"
 done
+# What deployment tools read of the MSI: the program's file version in the File table, as the
+# program's own (else Windows Installer takes it as unversioned), and German as its language.
+file=$(msiinfo export "$msi" File | awk -F '\t' '$1 == "kepler.exe" { print $5 " " $6 }')
+[ "$file" = "$version.0 1031" ] || fail "the MSI's File table gives kepler.exe \"$file\""
+template=$(msiinfo suminfo "$msi" | sed -n 's/^Template: //p')
+[ "$template" = "x64;1031" ] || fail "the MSI's summary gives the template \"$template\""
 exit $failed

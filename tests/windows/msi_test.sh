@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kepler.msi as a school network deploys it: installed silently for the machine, the program
 # started from its Start-menu shortcut's target and closed, the next version installed over
-# it, then removed silently, leaving nothing behind.
+# it, then removed silently, leaving nothing behind. Where $KEPLER_CHECK_INSTALLED names a
+# command, it is given the installed program and must succeed (signing_test.sh).
 #   msi_test.sh KEPLER_MSI VERSION NEXT_MSI NEXT_VERSION   (with WINEPREFIX set)
 set -euo pipefail
 msi=$1 version=$2 next=$3 next_version=$4
@@ -36,6 +37,8 @@ before=$(files)
 for file in kepler.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
   [ -f "$install_dir/$file" ] || fail "no $file in Program Files"
 done
+[ -z "${KEPLER_CHECK_INSTALLED:-}" ] || "$KEPLER_CHECK_INSTALLED" "$install_dir/kepler.exe" ||
+  fail "the installed program does not pass $(basename "$KEPLER_CHECK_INSTALLED")"
 link=$(shortcut)
 [ -n "$link" ] || fail "no Start-menu shortcut \"Keplersche Gesetze\""
 # The entries in "Apps and features" named after the program: each key's block of values.
