@@ -1,3 +1,4 @@
+#include "platform/accessibility.h"
 #include "platform/application_start.h"
 #include "platform/error_box.h"
 #include "platform/german_texts.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
 
     const auto application = StartApplication(argc, argv);
     SpeakGerman();
+    // Before any window exists: what assistive technology is first told of one stays.
+    InstallAccessibleInterfaces();
     QApplication::setOrganizationName(QStringLiteral("kepler"));
     QApplication::setApplicationName(QStringLiteral("kepler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Gesetze"));

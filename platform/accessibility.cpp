@@ -157,6 +157,15 @@ private:
     TSpinEdit* spin_;
 };
 
+// Whether the widget is a QWidget itself or one of the program's own classes made of one, not
+// one of Qt's kinds of window (a dialog, a main window, a menu), which Qt reads as it knows.
+bool IsPlainWidget(const QWidget& widget) {
+    const QMetaObject* type = widget.metaObject();
+    while (type != nullptr && !QLatin1String(type->className()).startsWith(u'Q'))
+        type = type->superClass();
+    return type == &QWidget::staticMetaObject;
+}
+
 QAccessibleInterface* StandInFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
@@ -170,8 +179,11 @@ QAccessibleInterface* StandInFactory(const QString& className, QObject* object) 
     }
     if (className == QLatin1String("TPaintBox"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    // A window made of a plain widget reads as a window, not as an anonymous part of one.
-    if (className == QLatin1String("QWidget") && widget->isWindow())
+    // A window made of a plain widget reads as a window, not as an anonymous part of one
+    // (a filler, as Qt reads it). Asked for the window's own class first: Qt 6.8 asks for no
+    // other once it knows its own widgets.
+    if (widget->isWindow() && className == QLatin1String(widget->metaObject()->className())
+        && IsPlainWidget(*widget))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

@@ -73,8 +73,10 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
     , counter_(services.counter)
     , errors_(services.errorBox) {
-    setWindowTitle(QStringLiteral("Keplersche Gesetze"));
+    // Before the title: with a screen reader listening, the title already has Qt read the
+    // window to assistive technology, and what it read first stays.
     InstallAccessibleInterfaces();
+    setWindowTitle(QStringLiteral("Keplersche Gesetze"));
     PaintBox1->setAccessibleName(QStringLiteral("Planetenbahn"));
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(kFontPixelHeight);
@@ -132,6 +134,7 @@ bool TForm1::event(QEvent* event) {
 void TForm1::BuildPanel(const Beep& beep) {
     Panel1->setFocusPolicy(Qt::NoFocus);
     Button1->setGeometry(21, 128, 124, 25);
+    Button1->installEventFilter(this);
 
     // Each spin edit has its value before anything is connected, so that building the window
     // draws no frame.
@@ -248,13 +251,28 @@ void TForm1::PublishDescription() {
     if (PaintBox1->accessibleDescription() != description)
         PaintBox1->setAccessibleDescription(description);
     // The button is described by the picture, so that the focus coming to it tells what the
-    // picture shows, and a stopped animation tells its frame. While the animation runs with
-    // the focus on the button, its description waits: a screen reader reads out a change of
-    // the focused control's description, and the pupil would hear it twice a second.
-    if ((!Timer1->Enabled() || !Button1->hasFocus())
-        && Button1->accessibleDescription() != description)
-        Button1->setAccessibleDescription(description);
+    // picture shows. While it has the focus, its description waits for the focus to come
+    // back: some screen readers read out a change of the focused control's description
+    // (Orca 48 does, Orca 43 does not), so the running animation would be heard twice a
+    // second, and the stopped one's frame, which its announcement tells, twice. (The first
+    // frame's description is given at once: the window may give the button the focus before.)
+    if (!Button1->hasFocus() || Button1->accessibleDescription().isEmpty())
+        DescribeButton();
     SpinEdit3->TellAccessibleValue();
+}
+
+void TForm1::DescribeButton() {
+    const QString description = QString::fromStdString(shownDescription_);
+    if (Button1->accessibleDescription() != description)
+        Button1->setAccessibleDescription(description);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The focus comes to a widget before assistive technology is told of it, so the
+    // description changed here is read with the button.
+    if (watched == Button1 && event->type() == QEvent::FocusIn)
+        DescribeButton();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::Timer1Timer() {

@@ -84,6 +84,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ViewButton {
@@ -106,6 +107,7 @@ private:
     // stands, at most every kDescriptionIntervalMs while it runs.
     void DescribeShownFrame(const FrameInputs& inputs);
     void PublishDescription();
+    void DescribeButton();
 
     SectorState sectors_;
     const PerformanceCounter& counter_;

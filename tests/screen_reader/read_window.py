@@ -1,6 +1,8 @@
 """Reads kepler's window through AT-SPI as a screen reader (Orca) does, and checks what it
 would announce: every control by role and name, the spin buttons' values and ranges, the
 drawing area's name and description. Sets a value as assistive technology may.
+Roles are compared as AT-SPI's numbers, not its names for them, which its releases change
+(a push button is "push button" in at-spi2-core 2.46, "button" in 2.56).
 Exit status 0 when all holds; each failure is printed."""
 import sys
 import time
@@ -43,22 +45,24 @@ if app is None:
 # was read before that is read afresh (AT-SPI keeps what it read).
 end = time.time() + 20
 nodes = list(walk(app))
-while time.time() < end and not any(n.getRoleName() == "image" and n.description for n in nodes):
+while time.time() < end and not any(n.getRole() == pyatspi.ROLE_IMAGE and n.description for n in nodes):
     time.sleep(0.2)
     app.clearCache()
     nodes = list(walk(app))
-controls = {(n.getRoleName(), n.name) for n in nodes}
-for role, name in [("frame", "Keplersche Gesetze"), ("push button", "Simulation"),
-                   ("radio button", "1.Gesetz"), ("radio button", "2.Gesetz"),
-                   ("radio button", "3.Gesetz"), ("image", "Planetenbahn")]:
-    check((role, name) in controls, f"no {role} named {name!r}")
+controls = {(n.getRole(), n.name) for n in nodes}
+for role, name in [(pyatspi.ROLE_FRAME, "Keplersche Gesetze"),
+                   (pyatspi.ROLE_PUSH_BUTTON, "Simulation"),
+                   (pyatspi.ROLE_RADIO_BUTTON, "1.Gesetz"), (pyatspi.ROLE_RADIO_BUTTON, "2.Gesetz"),
+                   (pyatspi.ROLE_RADIO_BUTTON, "3.Gesetz"), (pyatspi.ROLE_IMAGE, "Planetenbahn")]:
+    check((role, name) in controls, f"no {pyatspi.Role(role)} named {name!r}")
 
 nameless = [n.getRoleName() for n in nodes
-            if n.getRoleName() in ("push button", "text", "spin button", "radio button")
+            if n.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT,
+                               pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_RADIO_BUTTON)
             and not n.name]
 check(not nameless, f"nameless controls: {nameless}")
 
-spins = {n.name: n for n in nodes if n.getRoleName() == "spin button"}
+spins = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_SPIN_BUTTON}
 for name, (low, high) in {"Exzentr. 1": (0, 98), "Winkel in °": (0, 360),
                           "Exzentr. 2": (0, 98)}.items():
     spin = spins.get(name)
@@ -71,13 +75,13 @@ for name, (low, high) in {"Exzentr. 1": (0, 98), "Winkel in °": (0, 360),
           f"{name}: range {value.minimumValue} to {value.maximumValue}, not {low} to {high}")
     check(spin.childCount == 0, f"{name}: its parts are announced as {spin.childCount} controls")
 
-button = next((n for n in nodes if n.getRoleName() == "push button"), None)
+button = next((n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), None)
 if button is not None:
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     check("Press" in names or "press" in names, f"the button's actions are {names}")
 
-picture = next((n for n in nodes if n.getRoleName() == "image"), None)
+picture = next((n for n in nodes if n.getRole() == pyatspi.ROLE_IMAGE), None)
 if picture is not None:
     check(picture.description.startswith("1. Gesetz: Ellipsenbahn mit der Exzentrizität 60 %"),
           f"the drawing area says {picture.description!r}")

@@ -122,15 +122,16 @@ QString ButtonDescription(const TForm1& form) {
 // described by it: the focus coming to the button tells what the picture shows.
 TEST_F(FormTest, SimulationButtonIsDescribedByThePicture) {
     EXPECT_EQ(ButtonDescription(*form), Description(*form));
+    form->SpinEdit3->Editor()->setFocus(Qt::TabFocusReason);
     form->SpinEdit3->SetValue(90);
     EXPECT_EQ(ButtonDescription(*form), Description(*form));
     EXPECT_TRUE(ButtonDescription(*form).contains(QString::fromUtf8("bei 90°")));
 }
 
-// While the animation runs with the focus on the button, the button's description waits (a
-// screen reader reads out each change of the focused control's description); when the
-// animation stops, it tells the frame on screen, once.
-TEST_F(FormTest, FocusedButtonTellsTheFrameWhenTheAnimationStops) {
+// While the button has the focus, its description waits (a screen reader may read out each
+// change of the focused control's description; the stopped animation's announcement tells its
+// frame); the focus coming back to the button finds it telling the frame on screen.
+TEST_F(FormTest, FocusedButtonsDescriptionWaitsForTheFocusToComeBack) {
     form->Button1->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(form->Button1->hasFocus());
     const QString before = ButtonDescription(*form);
@@ -140,10 +141,12 @@ TEST_F(FormTest, FocusedButtonTellsTheFrameWhenTheAnimationStops) {
         counter.now += TForm1::kTimerIntervalMs;
         form->Timer1Timer();
     }
-    EXPECT_EQ(ButtonDescription(*form), before);
     EXPECT_NE(Description(*form), before) << "the picture's description follows the frame";
     QTest::keyClick(form->Button1, Qt::Key_Space);
     EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(ButtonDescription(*form), before);
+    form->SpinEdit3->Editor()->setFocus(Qt::BacktabFocusReason);
+    form->Button1->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(ButtonDescription(*form), Description(*form));
     EXPECT_TRUE(ButtonDescription(*form).contains(QString::fromUtf8("bei 160°")));
 }
