@@ -12,7 +12,13 @@ inline bool ShowActive(QWidget& window) {
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
     window.activateWindow();
-    if (!QTest::qWaitFor([&] { return window.isActiveWindow(); }, 300))
+    if (!QTest::qWaitFor([&] { return window.isActiveWindow(); }, 300)) {
+        // Qt 6.8 deprecates this for activateWindow(), which is the request a compositor has
+        // just refused; only the application's own notion of the active window is left.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(&window);
+        QT_WARNING_POP
+    }
     return window.isActiveWindow();
 }
