@@ -72,7 +72,8 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     , PaintBox1(new TPaintBox(kWindowWhite, this))
     , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
     , counter_(services.counter)
-    , errors_(services.errorBox) {
+    , errors_(services.errorBox)
+    , announce_(std::move(services.announce)) {
     // Before the title: with a screen reader listening, the title already has Qt read the
     // window to assistive technology, and what it read first stays.
     InstallAccessibleInterfaces();
@@ -150,6 +151,10 @@ void TForm1::BuildPanel(const Beep& beep) {
             button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         };
         connect(button, &QRadioButton::toggled, button, followCheck);
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked && shownInputs_)
+                PublishDescription();
+        });
         button->setChecked(view.view == View::FirstLaw);
         followCheck(button->isChecked());
     }
@@ -207,6 +212,7 @@ std::optional<TPaintBox::Frame> TForm1::ComposeFrame() {
         DrawFrame(frame.calls, inputs, sectors_, counter_);
         shownInputs_ = inputs;
         errors_.FrameSucceeded();
+        NoteRecordedSectors(inputs);
         DescribeShownFrame(inputs);
         return frame;
     } catch (const Failure& failure) {
@@ -229,14 +235,54 @@ void TForm1::Button1Click() {
         errors_.Report(QString::fromUtf8(kNoTimer));
     // The running animation's angle reaches a screen reader at the description's pace.
     SpinEdit3->HoldAccessibleValue(Timer1->Enabled());
-    if (!Timer1->Enabled()) {
+    notices_.Drop();
+    if (Timer1->Enabled()) {
+        outerRevolutions_ = innerRevolutions_ = 0;
+        announce_(this, QStringLiteral("Simulation läuft"));
+        notices_.Told(NowMs());
+    } else {
         PublishDescription();
-        Announce(this, PaintBox1->accessibleDescription());
+        announce_(this, PaintBox1->accessibleDescription());
     }
 }
 
+std::int64_t TForm1::NowMs() const {
+    const std::int64_t frequency = std::max<std::int64_t>(1, counter_.QueryPerformanceFrequency());
+    const std::int64_t ticks = counter_.QueryPerformanceCounter();
+    return ticks / frequency * 1000 + ticks % frequency * 1000 / frequency;
+}
+
+void TForm1::NoteRecordedSectors(const FrameInputs& inputs) {
+    const std::optional<RecordedShares> shares
+        = inputs.view == View::SecondLaw ? SharesOfRecordedSectors(inputs, sectors_) : std::nullopt;
+    if (shares) {
+        if (!bothRecorded_ && Timer1->Enabled())
+            notices_.Offer(SharesWords(*shares));
+        lastShares_ = shares;
+    }
+    bothRecorded_ = shares.has_value();
+}
+
+void TForm1::CountRevolutions(std::int64_t from, std::int64_t to) {
+    // The step from 360° to 0° moves nothing; every other tick moves one degree on.
+    if (to != from + 1)
+        return;
+    const auto turns = [](std::int64_t angle) { return angle / 360; };
+    // The companion's mean anomaly is 2·angle + 45°.
+    const auto companionTurns = [](std::int64_t angle) { return (2 * angle + 45) / 360; };
+    innerRevolutions_ += static_cast<int>(companionTurns(to) - companionTurns(from));
+    if (turns(to) == turns(from))
+        return;
+    ++outerRevolutions_;
+    if (shownInputs_ && shownInputs_->view == View::ThirdLaw)
+        notices_.Offer(QStringLiteral("innen %1, außen %2")
+                           .arg(innerRevolutions_)
+                           .arg(outerRevolutions_)
+                           .toStdString());
+}
+
 void TForm1::DescribeShownFrame(const FrameInputs& inputs) {
-    shownDescription_ = DescribeFrame(inputs, sectors_);
+    shownDescription_ = DescribeFrame(inputs, sectors_, lastShares_);
     const std::int64_t now = counter_.QueryPerformanceCounter();
     const std::int64_t interval
         = counter_.QueryPerformanceFrequency() * kDescriptionIntervalMs / 1000;
@@ -246,8 +292,16 @@ void TForm1::DescribeShownFrame(const FrameInputs& inputs) {
     }
 }
 
+QString TForm1::DescriptionNow() const {
+    QString description = QString::fromStdString(shownDescription_);
+    const View chosen = ReadInputs().view;
+    if (shownInputs_ && shownInputs_->view != chosen)
+        description += u' ' + QString::fromStdString(ChosenViewWords(chosen));
+    return description;
+}
+
 void TForm1::PublishDescription() {
-    const QString description = QString::fromStdString(shownDescription_);
+    const QString description = DescriptionNow();
     if (PaintBox1->accessibleDescription() != description)
         PaintBox1->setAccessibleDescription(description);
     // The button is described by the picture, so that the focus coming to it tells what the
@@ -262,7 +316,7 @@ void TForm1::PublishDescription() {
 }
 
 void TForm1::DescribeButton() {
-    const QString description = QString::fromStdString(shownDescription_);
+    const QString description = DescriptionNow();
     if (Button1->accessibleDescription() != description)
         Button1->setAccessibleDescription(description);
 }
@@ -279,11 +333,17 @@ void TForm1::Timer1Timer() {
     std::int64_t angle = std::int64_t { SpinEdit3->Value() } + 1;
     if (angle > SpinEdit3->MaxValue())
         angle = SpinEdit3->MinValue();
+    const std::int64_t from = SpinEdit3->Value();
     SpinEdit3->SetValue(angle);
+    CountRevolutions(from, SpinEdit3->Value());
+    if (std::optional<std::string> notice = notices_.Due(NowMs()))
+        announce_(this, QString::fromStdString(*notice));
 }
 
 void TForm1::SpinEdit1Change() {
     EmptySectors(sectors_);
+    lastShares_.reset();
+    bothRecorded_ = false;
     Paintbox1P();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/accessibility.h"
 #include "platform/beep.h"
 #include "platform/error_box.h"
 #include "platform/paint_box.h"
@@ -9,8 +10,11 @@
 #include "render/sector_state.h"
 #include "render/sectors.h"
 #include "ui/error_report.h"
+#include "ui/frame_description.h"
+#include "ui/notice_pacer.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class PictureActions;
@@ -27,6 +31,8 @@ struct FormServices {
     const PerformanceCounter& counter;
     Beep beep = SystemBeep;
     TTimer::Starter startTimer = TTimer::StartSystemTimer;
+    // Reads a message out to assistive technology (platform/accessibility.h: Announce).
+    std::function<void(QWidget*, const QString&)> announce = Announce;
 };
 
 // The main window: the drawing area on the left, the control panel on the right, and all the
@@ -42,6 +48,9 @@ public:
     static constexpr int kTimerIntervalMs = 10;
     // A screen reader follows a description that changes twice a second.
     static constexpr int kDescriptionIntervalMs = 500;
+    // The moments of the running animation are told at most this often, so that each is
+    // heard whole between the others.
+    static constexpr int kNoticeSpacingMs = 4000;
 
     explicit TForm1(FormServices services, QWidget* parent = nullptr);
 
@@ -108,10 +117,18 @@ private:
     void DescribeShownFrame(const FrameInputs& inputs);
     void PublishDescription();
     void DescribeButton();
+    // The frame on screen's description, and the view chosen since where it differs.
+    QString DescriptionNow() const;
+    // What a frame just drawn brings to tell while the animation runs: both sectors recorded.
+    void NoteRecordedSectors(const FrameInputs& inputs);
+    // The revolutions a tick from `from` to `to` completed, told in the third-law view.
+    void CountRevolutions(std::int64_t from, std::int64_t to);
+    std::int64_t NowMs() const;
 
     SectorState sectors_;
     const PerformanceCounter& counter_;
     ErrorReport errors_;
+    std::function<void(QWidget*, const QString&)> announce_;
     PictureActions* pictures_;
     QShortcut* leaveFullScreen_;
     // The size the window was placed at before the window system framed it.
@@ -121,4 +138,11 @@ private:
     std::optional<FrameInputs> shownInputs_;
     std::string shownDescription_;
     std::optional<std::int64_t> describedAt_;
+    // The two sectors' shares last recorded, until the eccentricities change.
+    std::optional<RecordedShares> lastShares_;
+    bool bothRecorded_ = false;
+    // Completed revolutions since the animation started: the main planet's and the companion's.
+    int outerRevolutions_ = 0;
+    int innerRevolutions_ = 0;
+    NoticePacer notices_ { kNoticeSpacingMs };
 };

@@ -1,5 +1,6 @@
 #include "ui/picture_actions.h"
 
+#include "platform/accessibility.h"
 #include "platform/paint_box.h"
 #include "ui/error_report.h"
 
@@ -73,7 +74,14 @@ PictureActions::PictureActions(
     for (QAction* action : { copy, save }) {
         action->setShortcutContext(Qt::WindowShortcut);
         window_.addAction(action);
+        // The menu shows the key after a tab as it shows a shortcut; as part of the text it
+        // is also in the item's name, which is all a screen reader reads of a menu item.
+        action->setText(
+            action->text() + u'\t' + action->shortcut().toString(QKeySequence::NativeText));
     }
+    // Opening the menu moves no focus a screen reader tells of.
+    connect(menu_, &QMenu::aboutToShow, this,
+        [this] { Announce(&window_, QStringLiteral("Bildmenü")); });
     for (const QKeySequence& keys :
         { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
         connect(new QShortcut(keys, &window_), &QShortcut::activated, this,
@@ -86,6 +94,9 @@ PictureActions::PictureActions(
 
 void PictureActions::OpenMenuFromKeyboard() {
     menu_->popup(area_.mapToGlobal(area_.rect().center()));
+    // Opened by a key, the menu has its first item chosen, so that the keys go on from there
+    // and a screen reader reads it.
+    menu_->setActiveAction(menu_->actions().constFirst());
 }
 
 QString PictureActions::SuggestedName(const QString& suffix) const {
@@ -105,8 +116,10 @@ std::optional<PictureActions::Snapshot> PictureActions::Take() {
 }
 
 void PictureActions::Copy() {
-    if (std::optional<Snapshot> snapshot = Take())
+    if (std::optional<Snapshot> snapshot = Take()) {
         QGuiApplication::clipboard()->setImage(snapshot->picture);
+        Announce(&window_, QStringLiteral("Bild in der Zwischenablage"));
+    }
 }
 
 void PictureActions::Save() {

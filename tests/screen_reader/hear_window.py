@@ -61,7 +61,7 @@ def walk_of(say):
     """Each key, what it is, and what Orca says after it, in order. Orca echoes each key it
     hears ("tab"), and reads the character the caret comes to."""
     picture = ("1\\. Gesetz: Ellipsenbahn mit der Exzentrizität {} %, die Sonne in einem "
-               "Brennpunkt, der Planet bei 60°\\.")
+               "Brennpunkt, der Planet bei 60°: " + MOTION + "\\.")
     return [
         ("Tab", "to the first eccentricity", ["tab", *say.spin("Exzentr. 1", "60")]),
         ("Up", "one more", ["61"]),
@@ -78,19 +78,25 @@ def walk_of(say):
         ("shift+Tab", "back to the view", ["left shift", *say.radio("2.Gesetz")]),
         ("Tab", "to the angle again", ["tab", *say.spin("Winkel in °", "60")]),
         ("Tab", "to the button, described by the picture",
-         ["tab", *say.button("Simulation"), picture.format(70)]),
+         ["tab", *say.button("Simulation"),
+          picture.format(70) + " 2\\.Gesetz gewählt; es erscheint mit dem nächsten Bild\\."]),
     ], ("", "the window opens with the focus on the button, described by the picture",
         [*say.frame("Keplersche Gesetze"), *say.button("Simulation"), picture.format(60)])
 
 
+# Where the planet is and how fast it moves there, in the description after its angle.
+MOTION = "[^(.]+ \\(Abstand \\d+ % des größten; 0° ist der sonnennächste Punkt\\)"
+
 START = ("space", "the animation starts")
+MENU = ("shift+F10", "the picture's menu opens, its items read with their keys")
+CLOSE_MENU = ("Escape", "the menu closes")
 
 
 def stop_of(say):
     return ("space", "the animation stops, and the frame is told",
             ["space", *say.notification(
                 "2\\. Gesetz: Ellipsenbahn mit der Exzentrizität 70 %, die Sonne in einem "
-                "Brennpunkt, der Planet bei (\\d+)°\\. In gleichen Zeiten .*")])
+                "Brennpunkt, der Planet bei (\\d+)°: " + MOTION + "\\. In gleichen Zeiten .*")])
 
 
 def back_of(say):
@@ -237,13 +243,21 @@ def main():
         return
     walk, opened = walk_of(say)
     stop, back = stop_of(say), back_of(say)
-    heard = hear(sys.argv[1], "kepler", [opened, *walk, START, stop, back])
+    heard = hear(sys.argv[1], "kepler", [opened, *walk, START, stop, back, MENU, CLOSE_MENU])
     told = {}
     for step, words, sent in heard:
+        if step is MENU:
+            check(any("Bildmenü" in w for w in words), f"the menu opened unannounced: {words}")
+            check(any("Bild kopieren" in w and "Strg+Umschalt+C" in w for w in words),
+                  f"the menu's first item was not read with its key: {words}")
+            continue
+        if step is CLOSE_MENU:
+            continue
         if step is START:
-            check(words == ["space"],
+            # That it runs, once; then nothing at a tick's pace: at most 3 utterances in 5 s.
+            check(matches(["space", *say.notification("Simulation läuft\\.?")], words) is not None,
                   f"{ANIMATION:.0f} s of animation with the focus on the button: Orca said "
-                  f"{words}, not only the key")
+                  f"{words}, not the key and that the animation runs")
             # Twice a second: the picture's description, and the angle's value and text.
             check(len(sent) <= 10 * ANIMATION,
                   f"kepler sent Orca {len(sent)} events in {ANIMATION:.0f} s of animation, "

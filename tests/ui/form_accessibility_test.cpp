@@ -64,31 +64,36 @@ struct DescriptionCase {
     const char* name;
     QRadioButton* TForm1::*view;
     const char* says; // UTF-8, besides the view, the eccentricity and the angle
+    const char* chosen; // UTF-8, told of the view chosen until a frame shows it
 };
 
 class DrawingAreaDescription : public FormTest,
                                public testing::WithParamInterface<DescriptionCase> { };
 
-// The drawing area says what the frame on screen shows: a view chosen shows, and is told, with
-// the next frame.
+// The drawing area says what the frame on screen shows: a view chosen shows with the next
+// frame, and until then the description says it is chosen, so that the ear hears no
+// contradiction between the button and the picture.
 TEST_P(DrawingAreaDescription, FollowsTheFrame) {
     EXPECT_EQ(Accessible(form->PaintBox1)->text(QAccessible::Name), "Planetenbahn");
     const QString before = Description(*form);
     EXPECT_TRUE(before.startsWith("1. Gesetz")) << qPrintable(before);
     (form.get()->*GetParam().view)->click();
-    EXPECT_EQ(Description(*form), before);
+    EXPECT_EQ(Description(*form), before + QString::fromUtf8(GetParam().chosen));
     form->SpinEdit3->SetValue(61);
     const QString after = Description(*form);
+    EXPECT_FALSE(after.contains(QString::fromUtf8("gewählt"))) << qPrintable(after);
     EXPECT_TRUE(after.contains(QString::fromUtf8("Exzentrizität 60 %"))) << qPrintable(after);
     EXPECT_TRUE(after.contains(QString::fromUtf8("bei 61°"))) << qPrintable(after);
     EXPECT_TRUE(after.contains(QString::fromUtf8(GetParam().says))) << qPrintable(after);
 }
 
 INSTANTIATE_TEST_SUITE_P(FormTest, DrawingAreaDescription,
-    testing::Values(DescriptionCase { "first_law", &TForm1::RadioButton1, "1. Gesetz" },
-        DescriptionCase { "second_law", &TForm1::RadioButton2, "Flächen: die gelbe leer" },
-        DescriptionCase {
-            "third_law", &TForm1::RadioButton3, "zweite Bahn mit der Exzentrizität 60 %" }),
+    testing::Values(DescriptionCase { "first_law", &TForm1::RadioButton1, "1. Gesetz", "" },
+        DescriptionCase { "second_law", &TForm1::RadioButton2, "Flächen: die gelbe leer",
+            " 2.Gesetz gewählt; es erscheint mit dem nächsten Bild." },
+        DescriptionCase { "third_law", &TForm1::RadioButton3,
+            "zweite Bahn mit der Exzentrizität 60 %",
+            " 3.Gesetz gewählt; es erscheint mit dem nächsten Bild." }),
     [](const testing::TestParamInfo<DescriptionCase>& info) { return info.param.name; });
 
 // While the animation runs the description changes twice a second at most, not with each of

@@ -55,11 +55,67 @@ TEST(FrameDescription, TellsBothRecordedSectorsAreasAsSharesOfTheEllipse) {
     EXPECT_EQ(DescribeFrame(inputs, sectors).find("der Ellipse"), std::string::npos);
 }
 
-TEST(FrameDescription, TellsTheViewTheValuesAndTheCompanion) {
+TEST(FrameDescription, TellsTheViewTheValuesAndTheCompanionsPlace) {
+    // The companion starts an eighth of a turn ahead and runs twice as fast: 2·360° + 45°.
     EXPECT_EQ(DescribeFrame({ 707, 524, -20, 98, 360, View::ThirdLaw }, {}),
         "3. Gesetz: Ellipsenbahn mit der Exzentrizität -20 %, die Sonne in einem Brennpunkt, der "
         "Planet bei 360°. Eine zweite Bahn mit der Exzentrizität 98 %, deren Planet doppelt so "
-        "schnell umläuft.");
+        "schnell umläuft, bei 45°.");
+}
+
+struct MotionCase {
+    const char* name;
+    std::int32_t percent, angle;
+    const char* says; // UTF-8
+};
+
+class MotionWords : public testing::TestWithParam<MotionCase> { };
+
+// Where the planet is between the perihelion (0°) and the aphelion, by thirds of the way, and
+// its distance as a share of the largest: at 60 % the perihelion is 0.4/1.6 = 25 % of it.
+TEST_P(MotionWords, TellNearOrFarAndFastOrSlow) {
+    const MotionCase c = GetParam();
+    const std::string text
+        = DescribeFrame({ 707, 524, c.percent, 60, c.angle, View::FirstLaw }, {});
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameDescription, MotionWords,
+    testing::Values(MotionCase { "perihelion", 60, 0,
+                        "der Planet bei 0°: nahe der Sonne, schnell (Abstand 25 % des größten; "
+                        "0° ist der sonnennächste Punkt)." },
+        MotionCase {
+            "between", 60, 60, "bei 60°: in mittlerem Abstand, mittelschnell (Abstand 65 %" },
+        MotionCase { "aphelion", 60, 180, "bei 180°: fern der Sonne, langsam (Abstand 100 %" },
+        MotionCase { "back_near", 80, 350, "bei 350°: nahe der Sonne, schnell" },
+        MotionCase { "circle", 0, 45,
+            "bei 45°: auf der Kreisbahn überall gleich weit von der Sonne und gleich schnell." }),
+    [](const testing::TestParamInfo<MotionCase>& info) { return info.param.name; });
+
+// The clearing at 300° empties the sectors on screen; what the ear last heard of them stays
+// in the description until both are recorded again.
+TEST(FrameDescription, KeepsTheSharesLastRecordedUntilBothAreRecordedAgain) {
+    const RecordedShares last { 0.1391, 0.1388 };
+    const FrameInputs inputs { 707, 524, 60, 60, 305, View::SecondLaw };
+    const std::string cleared = DescribeFrame(inputs, {}, last);
+    EXPECT_NE(cleared.find("die gelbe leer, die grüne leer. Zuletzt aufgezeichnet: gelb 13,9 %, "
+                           "grün 13,9 % der Ellipse."),
+        std::string::npos)
+        << cleared;
+    SectorState both;
+    both.SectorDuration = 500;
+    both.Sector1Count = both.Sector2Count = 2;
+    both.Sector1Points[0] = both.Sector2Points[0] = { 186, 40 };
+    both.Sector1Points[1] = both.Sector2Points[1] = { 286, 40 };
+    both.Sector1Now = both.Sector2Now = 500;
+    EXPECT_EQ(DescribeFrame(inputs, both, last).find("Zuletzt"), std::string::npos);
+    EXPECT_EQ(DescribeFrame({ 707, 524, 60, 60, 305, View::FirstLaw }, {}, last).find("Zuletzt"),
+        std::string::npos);
+}
+
+TEST(FrameDescription, NamesAViewChosenButNotYetDrawn) {
+    EXPECT_EQ(
+        ChosenViewWords(View::ThirdLaw), "3.Gesetz gewählt; es erscheint mit dem nächsten Bild.");
 }
 
 } // namespace
