@@ -6,7 +6,9 @@
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
+#include "render/step_moments.h"
 #include "ui/frame_description.h"
+#include "ui/motion_sound.h"
 #include "ui/picture_actions.h"
 #include "ui/window_placement.h"
 
@@ -90,6 +92,9 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     BuildPanel(services.beep);
     pictures_ = new PictureActions(
         *this, *PaintBox1, [this] { return PictureName(); }, errors_);
+    sound_ = new MotionSound(
+        *this, *pictures_->Menu(), std::move(services.openSound),
+        [this](const QString& text) { announce_(this, text); }, errors_);
     connect(
         new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     leaveFullScreen_ = new QShortcut(Qt::Key_Escape, this);
@@ -241,6 +246,7 @@ void TForm1::Button1Click() {
         announce_(this, QStringLiteral("Simulation läuft"));
         notices_.Told(NowMs());
     } else {
+        sound_->Stop();
         PublishDescription();
         announce_(this, PaintBox1->accessibleDescription());
     }
@@ -264,14 +270,9 @@ void TForm1::NoteRecordedSectors(const FrameInputs& inputs) {
 }
 
 void TForm1::CountRevolutions(std::int64_t from, std::int64_t to) {
-    // The step from 360° to 0° moves nothing; every other tick moves one degree on.
-    if (to != from + 1)
-        return;
-    const auto turns = [](std::int64_t angle) { return angle / 360; };
-    // The companion's mean anomaly is 2·angle + 45°.
-    const auto companionTurns = [](std::int64_t angle) { return (2 * angle + 45) / 360; };
-    innerRevolutions_ += static_cast<int>(companionTurns(to) - companionTurns(from));
-    if (turns(to) == turns(from))
+    const StepMoments moments = MomentsOfStep(from, to, SpinEdit1->Value() / 100.0);
+    innerRevolutions_ += moments.innerRevolutions;
+    if (!moments.outerRevolution)
         return;
     ++outerRevolutions_;
     if (shownInputs_ && shownInputs_->view == View::ThirdLaw)
@@ -336,6 +337,8 @@ void TForm1::Timer1Timer() {
     const std::int64_t from = SpinEdit3->Value();
     SpinEdit3->SetValue(angle);
     CountRevolutions(from, SpinEdit3->Value());
+    sound_->Step({ from, SpinEdit3->Value(), SpinEdit1->Value() / 100.0, SpinEdit2->Value() / 100.0,
+        shownInputs_ ? shownInputs_->view : View::FirstLaw });
     if (std::optional<std::string> notice = notices_.Due(NowMs()))
         announce_(this, QString::fromStdString(*notice));
 }

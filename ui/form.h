@@ -5,6 +5,7 @@
 #include "platform/error_box.h"
 #include "platform/paint_box.h"
 #include "platform/performance_counter.h"
+#include "platform/sound_device.h"
 #include "platform/timer.h"
 #include "render/frame.h"
 #include "render/sector_state.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class MotionSound;
 class PictureActions;
 class QLabel;
 class QRadioButton;
@@ -33,6 +35,7 @@ struct FormServices {
     TTimer::Starter startTimer = TTimer::StartSystemTimer;
     // Reads a message out to assistive technology (platform/accessibility.h: Announce).
     std::function<void(QWidget*, const QString&)> announce = Announce;
+    SoundDeviceOpener openSound = OpenSystemSoundDevice;
 };
 
 // The main window: the drawing area on the left, the control panel on the right, and all the
@@ -69,6 +72,7 @@ public:
     // and values of that frame, which a view chosen since has not changed yet).
     QString PictureName() const;
     PictureActions& Pictures() { return *pictures_; }
+    MotionSound& Sound() { return *sound_; }
 
     const SectorState& Sectors() const { return sectors_; }
     // The calls of the frame on screen; null before the first.
@@ -130,6 +134,7 @@ private:
     ErrorReport errors_;
     std::function<void(QWidget*, const QString&)> announce_;
     PictureActions* pictures_;
+    MotionSound* sound_;
     QShortcut* leaveFullScreen_;
     // The size the window was placed at before the window system framed it.
     std::optional<QSize> placedSize_;

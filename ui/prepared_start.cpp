@@ -2,6 +2,7 @@
 
 #include "platform/spin_edit.h"
 #include "ui/form.h"
+#include "ui/motion_sound.h"
 
 #include <QRadioButton>
 
@@ -22,6 +23,8 @@ void OpenPrepared(TForm1& form, const StartOptions& options, QScreen* screen) {
         form.showFullScreen();
     else
         form.show();
+    if (options.sound)
+        form.Sound().SetOn(true, false);
     if (options.run)
         form.Button1Click();
 }

@@ -24,7 +24,7 @@ constexpr std::array<ValuedOption, 6> kValued { {
     { "screen", 1, kAnyScreen, &StartOptions::screen },
 } };
 
-constexpr std::array<const char*, 4> kFlags { "run", "fullscreen", "help", "version" };
+constexpr std::array<const char*, 5> kFlags { "run", "fullscreen", "sound", "help", "version" };
 
 // An option as the help lists it.
 struct HelpLine {
@@ -33,7 +33,7 @@ struct HelpLine {
     const char* english;
 };
 
-constexpr std::array<HelpLine, 10> kHelpLines { {
+constexpr std::array<HelpLine, 11> kHelpLines { {
     { "--view 1|2|3", "die Ansicht: 1.Gesetz, 2.Gesetz, 3.Gesetz",
         "the view: 1.Gesetz, 2.Gesetz, 3.Gesetz" },
     { "--eccentricity 0..98", "Exzentr. 1, in Prozent", "Exzentr. 1, in percent" },
@@ -49,6 +49,8 @@ constexpr std::array<HelpLine, 10> kHelpLines { {
         "opens full screen (F11 switches, Esc leaves it)" },
     { "--screen N", "öffnet auf dem N-ten Bildschirm, gezählt wie im System",
         "opens on the N-th screen, counted as the system counts them" },
+    { "--sound", "macht die Bewegung hörbar (Strg+T schaltet um)",
+        "makes the motion heard (Ctrl+T switches)" },
     { "--zoom 100..400", "zeigt Fenster und Bild so viel größer, in Prozent (für den Beamer)",
         "shows the window and its picture this much larger, in percent (for a projector)" },
     { "--help, -h", "zeigt diese Hilfe", "shows this help" },
@@ -205,6 +207,7 @@ StartRequest ReadStartOptions(const QStringList& arguments, const QString& versi
 
         bool* flag = name == QLatin1String("run") ? &options.run
             : name == QLatin1String("fullscreen") ? &options.fullscreen
+            : name == QLatin1String("sound")      ? &options.sound
             : name == QLatin1String("help")       ? &help
             : name == QLatin1String("version")    ? &showVersion
                                                   : nullptr;

@@ -12,6 +12,7 @@ struct GoodLine {
     std::optional<int> view, eccentricity, angle, companion;
     bool run, fullscreen;
     std::optional<int> zoom = {}, screen = {};
+    bool sound = false;
 };
 
 class GoodStart : public testing::TestWithParam<GoodLine> { };
@@ -30,6 +31,7 @@ TEST_P(GoodStart, SetsWhatItNames) {
     EXPECT_EQ(options.fullscreen, GetParam().fullscreen);
     EXPECT_EQ(options.zoom, GetParam().zoom);
     EXPECT_EQ(options.screen, GetParam().screen);
+    EXPECT_EQ(options.sound, GetParam().sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
         GoodLine { "the_back_of_the_classroom", "--zoom 200 --screen 2 --fullscreen", {}, {}, {},
             {}, false, true, 200, 2 },
         GoodLine {
-            "zoom_at_its_edges", "--zoom=100 --zoom 100", {}, {}, {}, {}, false, false, 100 }),
+            "zoom_at_its_edges", "--zoom=100 --zoom 100", {}, {}, {}, {}, false, false, 100 },
+        GoodLine { "heard", "--view 3 --sound --run", 3, {}, {}, {}, true, false, {}, {}, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLine {

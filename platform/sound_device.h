@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+// Sound played as it is made: the device asks its source for the next stretch of samples
+// (16 bits, left and right interleaved, at the rate it was opened with) on a thread of its own,
+// about every 10 ms, and keeps only a few tens of milliseconds queued, so that a step of the
+// animation is heard at once. Closing it (destroying it) stops the thread.
+class SoundDevice {
+public:
+    virtual ~SoundDevice() = default;
+};
+
+using SoundSource = std::function<void(std::span<std::int16_t> frames)>;
+// Called once, on the device's thread, where playing fails after it began; the device then
+// plays nothing more.
+using SoundFailure = std::function<void(const std::string& reason)>;
+
+struct SoundOpening {
+    std::unique_ptr<SoundDevice> device; // none where it could not be opened
+    std::string failure; // then why, in the system's words
+};
+
+using SoundDeviceOpener
+    = std::function<SoundOpening(int sampleRate, SoundSource source, SoundFailure failed)>;
+
+// The system's own: PulseAudio's (or PipeWire's in its place) on Linux, the wave-out device on
+// Windows.
+SoundOpening OpenSystemSoundDevice(int sampleRate, SoundSource source, SoundFailure failed);

@@ -1,0 +1,138 @@
+// The motion heard, as a pupil turns it on and off, through a sound device the test plays.
+#include "form_fixture.h"
+#include "platform/button.h"
+#include "ui/motion_sound.h"
+#include "ui/picture_actions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+// A device whose samples the test takes when it likes; it can fail as a device's thread would.
+class FakeDevice final : public SoundDevice {
+public:
+    FakeDevice(SoundSource source, SoundFailure failed, int* open)
+        : source(std::move(source))
+        , failed(std::move(failed))
+        , open_(open) {
+        ++*open_;
+    }
+    ~FakeDevice() override { --*open_; }
+
+    SoundSource source;
+    SoundFailure failed;
+
+private:
+    int* open_;
+};
+
+class MotionSoundTest : public FormTest {
+protected:
+    void SetUp() override {
+        QSettings().remove(QStringLiteral("sound/on"));
+        Make();
+    }
+    void TearDown() override {
+        form.reset();
+        QSettings().remove(QStringLiteral("sound/on"));
+    }
+    // A window as the program makes it, with the sound device replaced.
+    void Make() {
+        form.reset();
+        form = std::make_unique<TForm1>(FormServices { errorBox, counter, [] {},
+            [](QTimer&) { return true; }, [this](QWidget*, const QString& text) { told << text; },
+            [this](int, SoundSource source, SoundFailure failed) -> SoundOpening {
+                if (!refusal.empty())
+                    return { nullptr, refusal };
+                auto device = std::make_unique<FakeDevice>(source, failed, &openDevices);
+                last = device.get();
+                return { std::move(device), {} };
+            } });
+        ASSERT_TRUE(ShowActive(*form));
+    }
+    int PeakOfNext10Ms() const {
+        std::vector<std::int16_t> frames(2 * kSoundSampleRate / 100);
+        last->source(frames);
+        int peak = 0;
+        for (const std::int16_t s : frames)
+            peak = std::max(peak, std::abs(int { s }));
+        return peak;
+    }
+
+    QStringList told;
+    std::string refusal;
+    int openDevices = 0;
+    FakeDevice* last = nullptr;
+};
+
+TEST_F(MotionSoundTest, IsOffUntilTurnedOnByItsKeyWhereverTheFocusIsAndIsRemembered) {
+    EXPECT_EQ(openDevices, 0);
+    form->SpinEdit3->Editor()->setFocus();
+    QTest::keyClick(form->SpinEdit3->Editor(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(openDevices, 1);
+    EXPECT_EQ(told.last(), QString::fromUtf8("Ton an; Strg+T schaltet ihn aus"));
+    EXPECT_EQ(Text(form->SpinEdit3), "60") << "the key is the window's, not the field's";
+
+    Make(); // the next start
+    EXPECT_EQ(openDevices, 1) << "remembered";
+    EXPECT_TRUE(form->Sound().On());
+    EXPECT_TRUE(told.filter(QStringLiteral("Ton")).size() == 1) << "not told at start";
+    form->Button1->setFocus();
+    QTest::keyClick(form->Button1, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(openDevices, 0);
+    EXPECT_EQ(told.last(), QString::fromUtf8("Ton aus; Strg+T schaltet ihn an"));
+    Make();
+    EXPECT_EQ(openDevices, 0);
+}
+
+TEST_F(MotionSoundTest, HasACheckableItemInThePicturesMenuNamedWithItsKey) {
+    const QList<QAction*> items = form->Pictures().Menu()->actions();
+    const auto toggle = std::find_if(items.begin(), items.end(),
+        [](const QAction* item) { return item->text().startsWith(QStringLiteral("Ton\t")); });
+    ASSERT_NE(toggle, items.end());
+    EXPECT_TRUE((*toggle)->isCheckable());
+    (*toggle)->trigger();
+    EXPECT_EQ(openDevices, 1);
+    EXPECT_TRUE((*toggle)->isChecked());
+}
+
+TEST_F(MotionSoundTest, SoundsWhileTheAnimationRunsAndFadesWhenItStops) {
+    form->Sound().SetOn(true);
+    EXPECT_EQ(PeakOfNext10Ms(), 0) << "nothing before the animation runs";
+    form->Button1Click();
+    form->Timer1Timer();
+    PeakOfNext10Ms();
+    EXPECT_GT(PeakOfNext10Ms(), 1000);
+    form->Button1Click();
+    for (int i = 0; i < 30; ++i)
+        PeakOfNext10Ms();
+    EXPECT_EQ(PeakOfNext10Ms(), 0);
+}
+
+TEST_F(MotionSoundTest, NoDeviceIsToldOnceAndTheProgramGoesOn) {
+    refusal = "Connection refused";
+    form->Sound().SetOn(true);
+    Settle();
+    EXPECT_EQ(errorBox.shown, QStringList { QStringLiteral("Kein Ton: Connection refused") });
+    EXPECT_FALSE(form->Sound().On());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("sound/on")).toBool());
+    form->Button1Click();
+    form->Timer1Timer();
+    EXPECT_EQ(Text(form->SpinEdit3), "61");
+}
+
+TEST_F(MotionSoundTest, ADeviceFailingWhilePlayingIsToldOnceAndClosed) {
+    form->Sound().SetOn(true);
+    std::thread device([failed = last->failed] { failed("Verbindung beendet"); });
+    device.join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Sound().On(); }, 1000));
+    Settle();
+    EXPECT_EQ(errorBox.shown, QStringList { QStringLiteral("Kein Ton: Verbindung beendet") });
+    EXPECT_EQ(openDevices, 0);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "ui/motion_sound.h"
+
+#include "ui/error_report.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QSettings>
+#include <QWidget>
+#include <utility>
+
+namespace {
+
+const QString kSoundOn = QStringLiteral("sound/on");
+
+} // namespace
+
+MotionSound::MotionSound(QWidget& window, QMenu& menu, SoundDeviceOpener open,
+    std::function<void(const QString&)> tell, ErrorReport& errors)
+    : QObject(&window)
+    , open_(std::move(open))
+    , tell_(std::move(tell))
+    , errors_(errors)
+    , toggle_(new QAction(&window)) {
+    toggle_->setCheckable(true);
+    toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    toggle_->setShortcutContext(Qt::WindowShortcut);
+    // The key after a tab, as the picture's other items carry theirs: in the item's name too.
+    toggle_->setText(
+        QStringLiteral("Ton\t") + toggle_->shortcut().toString(QKeySequence::NativeText));
+    window.addAction(toggle_);
+    menu.addSeparator();
+    menu.addAction(toggle_);
+    connect(toggle_, &QAction::triggered, this, [this](bool checked) { SetOn(checked); });
+    if (QSettings().value(kSoundOn, false).toBool())
+        SetOn(true, false);
+}
+
+MotionSound::~MotionSound() = default;
+
+void MotionSound::SetOn(bool on, bool told) {
+    if (on && !device_) {
+        SoundOpening opening = open_(
+            kSoundSampleRate,
+            [this](std::span<std::int16_t> frames) { sonification_.Render(frames); },
+            [this](const std::string& reason) {
+                // From the device's thread; the window's own takes it from there.
+                QMetaObject::invokeMethod(
+                    this, [this, reason] { Failed(QString::fromStdString(reason)); },
+                    Qt::QueuedConnection);
+            });
+        if (!opening.device) {
+            Failed(QString::fromStdString(opening.failure));
+            return;
+        }
+        device_ = std::move(opening.device);
+    } else if (!on) {
+        device_.reset();
+        sonification_.Stop();
+    }
+    toggle_->setChecked(On());
+    Remember(On());
+    if (told) {
+        tell_(On() ? QStringLiteral("Ton an; Strg+T schaltet ihn aus")
+                   : QStringLiteral("Ton aus; Strg+T schaltet ihn an"));
+    }
+}
+
+void MotionSound::Step(const SoundStep& step) {
+    if (On())
+        sonification_.Step(step);
+}
+
+void MotionSound::Stop() {
+    sonification_.Stop();
+}
+
+void MotionSound::Failed(const QString& reason) {
+    device_.reset();
+    sonification_.Stop();
+    toggle_->setChecked(false);
+    Remember(false);
+    errors_.Report(QStringLiteral("Kein Ton: %1").arg(reason));
+}
+
+void MotionSound::Remember(bool on) const {
+    QSettings().setValue(kSoundOn, on);
+}
