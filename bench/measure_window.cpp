@@ -6,7 +6,8 @@
 // ellipse, repaints only where the dot was and is, and sets a line edit's text to the angle:
 // what a tick needs at least.
 //
-//   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--bare | --limit]
+//   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--sound] [--bare | --limit]
+// (--sound: the program with its sound on, played through the system's sound server)
 #include "blank_presenter.h"
 #include "orbit/orbit_fit.h"
 #include "orbit/rounding.h"
@@ -18,6 +19,7 @@
 #include "platform/spin_edit.h"
 #include "render/sectors.h"
 #include "ui/form.h"
+#include "ui/motion_sound.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,6 +45,7 @@ struct Options {
     double seconds = 10;
     bool bare = false;
     bool limit = false;
+    bool sound = false;
 };
 
 Options Parse(const QApplication& application) {
@@ -50,7 +53,8 @@ Options Parse(const QApplication& application) {
     parser.addOptions({ { "size", "Drawing area, WxH pixels.", "size", "707x524" },
         { "view", "1, 2 or 3.", "view", "2" }, { "seconds", "How long to run.", "seconds", "10" },
         { "bare", "Measure the bare presenter instead." },
-        { "limit", "Measure the limit program instead." } });
+        { "limit", "Measure the limit program instead." },
+        { "sound", "The program with its sound on." } });
     parser.process(application);
     Options options;
     const QStringList size = parser.value("size").split('x');
@@ -59,6 +63,7 @@ Options Parse(const QApplication& application) {
     options.seconds = parser.value("seconds").toDouble();
     options.bare = parser.isSet("bare");
     options.limit = parser.isSet("limit");
+    options.sound = parser.isSet("sound");
     return options;
 }
 
@@ -181,6 +186,9 @@ int MeasureProgram(const Options& o) {
             : o.view == 2 ? form.RadioButton2
                           : form.RadioButton1)
         ->setChecked(true);
+    form.Sound().SetOn(o.sound, false);
+    if (o.sound && !form.Sound().On())
+        return 1;
     form.show();
 
     long degrees = 0;
@@ -214,6 +222,8 @@ int MeasureProgram(const Options& o) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName("Keplersche Gesetze");
+    // Its settings (the sound turned on) are the measurement's, not the program's.
+    QApplication::setOrganizationName("kepler-measure");
     const Options options = Parse(application);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (options.bare)

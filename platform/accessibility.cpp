@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -65,6 +67,11 @@ public:
         return state;
     }
 
+    // It stands in the spin edit's place among the controls around it (ReadingOrder below):
+    // one element for one control.
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(spin_->parentWidget());
+    }
     // Its arrow buttons are parts of it, not controls of their own.
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -135,6 +142,8 @@ private:
 };
 
 // The spin edit itself holds its spin button and nothing else a screen reader would name.
+// The controls around it list the spin button in its place, so a screen reader meets this
+// only where Qt reports an event of the spin edit itself.
 class SpinEditAccessible : public QAccessibleWidget {
 public:
     explicit SpinEditAccessible(TSpinEdit* spin)
@@ -155,6 +164,53 @@ public:
 
 private:
     TSpinEdit* spin_;
+};
+
+// A plain widget holding controls (the window, its panel) lists them as a reader meets them:
+// top to bottom, then left to right, each spin edit as its spin button alone, a label that
+// names a control left out (the control carries its name), and the picture after the controls
+// that describe it. So one control is one element, and stepping element by element follows
+// the screen, on AT-SPI and on UI Automation alike.
+class ReadingOrderAccessible : public QAccessibleWidget {
+public:
+    ReadingOrderAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) { }
+
+    int childCount() const override { return static_cast<int>(Controls().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> controls = Controls();
+        return index >= 0 && index < controls.size()
+            ? QAccessible::queryAccessibleInterface(controls[index])
+            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child == nullptr
+            ? -1
+            : static_cast<int>(Controls().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Controls() const {
+        QList<QWidget*> controls;
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() || child->isHidden())
+                continue;
+            if (const auto* label = qobject_cast<QLabel*>(child); label && label->buddy())
+                continue;
+            const auto* spin = qobject_cast<TSpinEdit*>(child);
+            controls << (spin ? spin->Editor() : child);
+        }
+        const auto place = [](const QWidget* control) {
+            const QWidget* placed = qobject_cast<TSpinEdit*>(control->parentWidget())
+                ? control->parentWidget()
+                : control;
+            return std::tuple(qobject_cast<const TPaintBox*>(control) != nullptr,
+                placed->geometry().top(), placed->geometry().left());
+        };
+        std::stable_sort(controls.begin(), controls.end(),
+            [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+        return controls;
+    }
 };
 
 // Whether the widget is a QWidget itself or one of the program's own classes made of one, not
@@ -184,7 +240,9 @@ QAccessibleInterface* StandInFactory(const QString& className, QObject* object) 
     // other once it knows its own widgets.
     if (widget->isWindow() && className == QLatin1String(widget->metaObject()->className())
         && IsPlainWidget(*widget))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new ReadingOrderAccessible(widget, QAccessible::Window);
+    if (widget->metaObject() == &QWidget::staticMetaObject)
+        return new ReadingOrderAccessible(widget, QAccessible::Client);
     return nullptr;
 }
 

@@ -1,73 +1,139 @@
 #include "platform/sound_device.h"
 
-#include <atomic>
-#include <pulse/error.h>
-#include <pulse/simple.h>
-#include <thread>
+#include <pulse/pulseaudio.h>
 #include <vector>
 
 namespace {
 
 constexpr int kChannels = 2;
+// The server asks for about this much at a time, and keeps this much queued: enough to ride
+// out a busy moment, little enough to hear a step of the animation when it happens.
 constexpr int kPieceMs = 10;
-// What the server keeps queued: enough to ride out a busy moment, little enough to hear a
-// step of the animation when it happens.
 constexpr int kQueuedMs = 40;
 
+// PulseAudio's asynchronous interface, on its own thread: the server asks for samples when it
+// wants them and the source fills them there. (Its simple interface polls the timing and asks
+// for the lowest latency, which costs four times the CPU for the same sound.)
 class PulseDevice final : public SoundDevice {
 public:
-    PulseDevice(pa_simple* stream, int sampleRate, SoundSource source, SoundFailure failed)
-        : stream_(stream)
-        , thread_([this, sampleRate, source = std::move(source), failed = std::move(failed)] {
-            Play(sampleRate, source, failed);
-        }) { }
+    PulseDevice(int sampleRate, SoundSource source, SoundFailure failed)
+        : spec_ { PA_SAMPLE_S16LE, static_cast<std::uint32_t>(sampleRate), kChannels }
+        , source_(std::move(source))
+        , failed_(std::move(failed))
+        , loop_(pa_threaded_mainloop_new()) { }
+
     ~PulseDevice() override {
-        stopping_ = true;
-        thread_.join();
-        pa_simple_free(stream_);
+        pa_threaded_mainloop_stop(loop_);
+        // Closing is no failure to tell.
+        playing_ = false;
+        if (stream_ != nullptr) {
+            pa_stream_disconnect(stream_);
+            pa_stream_unref(stream_);
+        }
+        if (context_ != nullptr) {
+            pa_context_disconnect(context_);
+            pa_context_unref(context_);
+        }
+        pa_threaded_mainloop_free(loop_);
+    }
+
+    // Connects to the server and starts playing; why not, where it cannot.
+    std::string Open() {
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Keplersche Gesetze");
+        pa_context_set_state_callback(context_, &PulseDevice::ContextChanged, this);
+        // No server is started for the program: one that is not running is no device.
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return Reason();
+        if (pa_threaded_mainloop_start(loop_) < 0)
+            return "PulseAudio: kein Thread";
+        pa_threaded_mainloop_lock(loop_);
+        std::string failure = WaitUntilReady();
+        pa_threaded_mainloop_unlock(loop_);
+        return failure;
     }
 
 private:
-    void Play(int sampleRate, const SoundSource& source, const SoundFailure& failed) {
-        std::vector<std::int16_t> piece(
-            static_cast<std::size_t>(sampleRate / (1000 / kPieceMs) * kChannels));
-        while (!stopping_) {
-            source(piece);
-            int error = 0;
-            // Blocks while the server's queue is full: the thread's pace is the sound's.
-            if (pa_simple_write(stream_, piece.data(), piece.size() * sizeof piece[0], &error)
-                < 0) {
-                failed(pa_strerror(error));
-                return;
-            }
+    std::string WaitUntilReady() {
+        for (pa_context_state_t state;
+             (state = pa_context_get_state(context_)) != PA_CONTEXT_READY;) {
+            if (!PA_CONTEXT_IS_GOOD(state))
+                return Reason();
+            pa_threaded_mainloop_wait(loop_);
         }
+        const auto bytes = [this](int ms) {
+            return static_cast<std::uint32_t>(spec_.rate * ms / 1000 * kChannels * 2);
+        };
+        pa_buffer_attr buffer {};
+        buffer.maxlength = static_cast<std::uint32_t>(-1);
+        buffer.tlength = bytes(kQueuedMs);
+        buffer.prebuf = static_cast<std::uint32_t>(-1);
+        buffer.minreq = bytes(kPieceMs);
+        buffer.fragsize = static_cast<std::uint32_t>(-1);
+        stream_ = pa_stream_new(context_, "Planetenbewegung", &spec_, nullptr);
+        if (stream_ == nullptr)
+            return Reason();
+        pa_stream_set_state_callback(stream_, &PulseDevice::StreamChanged, this);
+        pa_stream_set_write_callback(stream_, &PulseDevice::Wanted, this);
+        if (pa_stream_connect_playback(
+                stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr)
+            < 0)
+            return Reason();
+        for (pa_stream_state_t state; (state = pa_stream_get_state(stream_)) != PA_STREAM_READY;) {
+            if (!PA_STREAM_IS_GOOD(state))
+                return Reason();
+            pa_threaded_mainloop_wait(loop_);
+        }
+        playing_ = true;
+        return {};
     }
 
-    pa_simple* stream_;
-    std::atomic<bool> stopping_ = false;
-    std::thread thread_;
+    std::string Reason() const { return pa_strerror(pa_context_errno(context_)); }
+
+    // The callbacks run on the device's thread, the stream's while it holds the lock.
+    static void ContextChanged(pa_context* context, void* self) {
+        auto* device = static_cast<PulseDevice*>(self);
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+            device->Fail();
+        pa_threaded_mainloop_signal(device->loop_, 0);
+    }
+    static void StreamChanged(pa_stream* stream, void* self) {
+        auto* device = static_cast<PulseDevice*>(self);
+        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+            device->Fail();
+        pa_threaded_mainloop_signal(device->loop_, 0);
+    }
+    static void Wanted(pa_stream* stream, std::size_t bytes, void* self) {
+        auto* device = static_cast<PulseDevice*>(self);
+        std::vector<std::int16_t>& piece = device->piece_;
+        piece.resize(bytes / sizeof(std::int16_t) / kChannels * kChannels);
+        device->source_(piece);
+        pa_stream_write(stream, piece.data(), piece.size() * sizeof(std::int16_t), nullptr, 0,
+            PA_SEEK_RELATIVE);
+    }
+    void Fail() {
+        if (!playing_)
+            return;
+        playing_ = false;
+        failed_(Reason());
+    }
+
+    pa_sample_spec spec_;
+    SoundSource source_;
+    SoundFailure failed_;
+    pa_threaded_mainloop* loop_;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    std::vector<std::int16_t> piece_;
+    // Told of a failure only while it plays: not while it opens (Open says why) or closes.
+    bool playing_ = false;
 };
 
 } // namespace
 
 SoundOpening OpenSystemSoundDevice(int sampleRate, SoundSource source, SoundFailure failed) {
-    const pa_sample_spec spec { PA_SAMPLE_S16LE, static_cast<std::uint32_t>(sampleRate),
-        kChannels };
-    const auto bytes = [&](int ms) {
-        return static_cast<std::uint32_t>(sampleRate * ms / 1000 * kChannels * 2);
-    };
-    pa_buffer_attr buffer {};
-    buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = bytes(kQueuedMs);
-    buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = bytes(kPieceMs);
-    buffer.fragsize = static_cast<std::uint32_t>(-1);
-    int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Keplersche Gesetze", PA_STREAM_PLAYBACK, nullptr,
-        "Planetenbewegung", &spec, nullptr, &buffer, &error);
-    if (stream == nullptr)
-        return { nullptr, pa_strerror(error) };
-    return {
-        std::make_unique<PulseDevice>(stream, sampleRate, std::move(source), std::move(failed)), {}
-    };
+    auto device = std::make_unique<PulseDevice>(sampleRate, std::move(source), std::move(failed));
+    std::string failure = device->Open();
+    if (!failure.empty())
+        return { nullptr, failure };
+    return { std::move(device), {} };
 }

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <atomic>
-#include <mmsystem.h>
 #include <thread>
 #include <vector>
+// windows.h first: mmsystem.h takes its types from it.
+// clang-format off
 #include <windows.h>
+#include <mmsystem.h>
+// clang-format on
 
 namespace {
 

@@ -49,15 +49,16 @@ TEST_F(SpinEditAccessibility, IsOneSpinButtonNamedAfterItsLabelWithValueAndRange
 
 // The focus lives in the text field, which is the spin button; a screen reader places it in
 // the tree by its index in its parent, and drops an object that has none as gone (Orca:
-// "index is -1 ... is zombie"), saying nothing.
-TEST_F(SpinEditAccessibility, TheSpinButtonIsTheOneChildOfTheSpinEdit) {
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(spin);
+// "index is -1 ... is zombie"), saying nothing. The spin button stands in the spin edit's
+// place among the window's controls: one element for one control (a group around it would
+// be a second, named the same), and its label, whose text is its name, is none.
+TEST_F(SpinEditAccessibility, TheSpinButtonStandsInTheSpinEditsPlaceAndItsLabelIsNoElement) {
+    QAccessibleInterface* around = QAccessible::queryAccessibleInterface(&window);
     QAccessibleInterface* button = Button();
-    EXPECT_EQ(edit->childCount(), 1);
-    EXPECT_EQ(edit->child(0), button);
-    EXPECT_EQ(button->parent(), edit);
-    EXPECT_EQ(edit->indexOfChild(button), 0);
-    EXPECT_NE(edit->role(), QAccessible::SpinBox) << "one spin button, not two";
+    ASSERT_EQ(around->childCount(), 1);
+    EXPECT_EQ(around->child(0), button);
+    EXPECT_EQ(button->parent(), around);
+    EXPECT_EQ(around->indexOfChild(button), 0);
 }
 
 // As Qt's own spin box, the spin button offers its text: the caret, the characters, the

@@ -75,6 +75,18 @@ for name, (low, high) in {"Exzentr. 1": (0, 98), "Winkel in °": (0, 360),
           f"{name}: range {value.minimumValue} to {value.maximumValue}, not {low} to {high}")
     check(spin.childCount == 0, f"{name}: its parts are announced as {spin.childCount} controls")
 
+# Element by element, as a screen reader's flat review steps: each control once, named once,
+# in the screen's order (the panel top to bottom, then the picture it describes).
+named = [(n.getRole(), n.name) for n in nodes
+         if n.name and n.getRole() not in (pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME)]
+expected = [(pyatspi.ROLE_SPIN_BUTTON, "Exzentr. 1"), (pyatspi.ROLE_SPIN_BUTTON, "Winkel in °"),
+            (pyatspi.ROLE_SPIN_BUTTON, "Exzentr. 2"), (pyatspi.ROLE_PUSH_BUTTON, "Simulation"),
+            (pyatspi.ROLE_RADIO_BUTTON, "1.Gesetz"), (pyatspi.ROLE_RADIO_BUTTON, "2.Gesetz"),
+            (pyatspi.ROLE_RADIO_BUTTON, "3.Gesetz"), (pyatspi.ROLE_IMAGE, "Planetenbahn")]
+check([name for _, name in named] == [name for _, name in expected]
+      and [role for role, _ in named] == [role for role, _ in expected],
+      f"the named elements in the tree's order: {[(pyatspi.Role(r), n) for r, n in named]}")
+
 button = next((n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), None)
 if button is not None:
     action = button.queryAction()

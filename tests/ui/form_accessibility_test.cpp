@@ -35,6 +35,37 @@ TEST_F(FormTest, EveryControlTheKeyboardReachesHasAName) {
     EXPECT_EQ(Accessible(form->SpinEdit2->Editor())->text(QAccessible::Name), "Exzentr. 2");
 }
 
+// The tree as a screen reader steps through it element by element: the panel's controls top
+// to bottom, one element each (the spin edits' labels are their names), then the picture they
+// describe. What Qt hands to AT-SPI on Linux and to UI Automation on Windows.
+TEST_F(FormTest, EveryControlIsOneElementInReadingOrder) {
+    QAccessibleInterface* window = Accessible(form.get());
+    ASSERT_EQ(window->childCount(), 2);
+    EXPECT_EQ(window->child(1), Accessible(form->PaintBox1));
+    QAccessibleInterface* panel = window->child(0);
+    ASSERT_EQ(panel->object(), form->Panel1);
+    QStringList elements;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface* control = panel->child(i);
+        elements
+            << QStringLiteral("%1 %2").arg(control->role()).arg(control->text(QAccessible::Name));
+        EXPECT_EQ(control->parent(), panel) << i;
+        EXPECT_EQ(panel->indexOfChild(control), i);
+        EXPECT_EQ(control->childCount(), 0) << i;
+    }
+    const auto element = [](QAccessible::Role role, const char* name) {
+        return QStringLiteral("%1 %2").arg(role).arg(QString::fromUtf8(name));
+    };
+    EXPECT_EQ(elements,
+        (QStringList { element(QAccessible::SpinBox, "Exzentr. 1"),
+            element(QAccessible::SpinBox, "Winkel in °"),
+            element(QAccessible::SpinBox, "Exzentr. 2"), element(QAccessible::Button, "Simulation"),
+            element(QAccessible::RadioButton, "1.Gesetz"),
+            element(QAccessible::RadioButton, "2.Gesetz"),
+            element(QAccessible::RadioButton, "3.Gesetz") }))
+        << qPrintable(elements.join(" | "));
+}
+
 TEST_F(FormTest, SimulationIsPressedThroughItsAccessibleAction) {
     QAccessibleActionInterface* actions = Accessible(form->Button1)->actionInterface();
     ASSERT_NE(actions, nullptr);

@@ -135,4 +135,31 @@ TEST_F(MotionSoundTest, ADeviceFailingWhilePlayingIsToldOnceAndClosed) {
     EXPECT_EQ(openDevices, 0);
 }
 
+// The system's own device, wherever the tests run (a desktop with its sound server, a build
+// machine with none, Windows under Wine with no audio device): it opens and closes, or the
+// reason it cannot is told once; the window goes on either way.
+TEST(SystemSoundDevice, OpensAndClosesOrIsToldOnce) {
+    QSettings().remove(QStringLiteral("sound/on"));
+    FakeErrorBox errorBox;
+    ManualCounter counter;
+    {
+        TForm1 form(FormServices { errorBox, counter, [] {}, [](QTimer&) { return true; } });
+        ASSERT_TRUE(ShowActive(form));
+        form.Sound().SetOn(true, false);
+        form.Button1Click();
+        for (int tick = 0; tick < 20; ++tick)
+            form.Timer1Timer();
+        QTest::qWait(50);
+        if (form.Sound().On()) {
+            EXPECT_TRUE(errorBox.shown.isEmpty()) << qPrintable(errorBox.shown.join(" | "));
+        } else {
+            ASSERT_EQ(errorBox.shown.size(), 1);
+            EXPECT_TRUE(errorBox.shown[0].startsWith(QStringLiteral("Kein Ton: ")));
+        }
+        EXPECT_EQ(form.SpinEdit3->Value(), 80);
+        form.Sound().SetOn(false, false);
+    }
+    QSettings().remove(QStringLiteral("sound/on"));
+}
+
 } // namespace
