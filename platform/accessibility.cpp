@@ -335,6 +335,10 @@ void Announce(QWidget* window, const QString& message) {
     auto* accessible
         = static_cast<AnnouncementAccessible*>(QAccessible::queryAccessibleInterface(announcement));
     accessible->message = message;
+    // The same object tells each message: a screen reader that keeps what it read of it
+    // (Orca 48 does) is told its name is new, or it says the first message again.
+    QAccessibleEvent renamed(accessible, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(accessible, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

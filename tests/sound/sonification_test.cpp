@@ -5,6 +5,7 @@
 #include "sound/pitch.h"
 #include "sound/sonification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
