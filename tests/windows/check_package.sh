@@ -9,8 +9,9 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
 echo "imports: $(echo $imports)"
-# Windows' own libraries; Qt, the C++ runtime and MinGW's threads are linked in.
-system='^(advapi32|authz|comdlg32|d3d9|d3d11|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]+)\.dll$'
+# Windows' own libraries (those of Windows 10 and 11: Qt 6.8 adds Direct3D 12 and the device
+# set-up functions); Qt, the C++ runtime and MinGW's threads are linked in.
+system='^(advapi32|authz|comdlg32|d3d9|d3d11|d3d12|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|api-ms-win-[a-z0-9-]+)\.dll$'
 while read -r dll; do
   echo "$dll" | tr 'A-Z' 'a-z' | grep -Eq "$system" || fail "imports $dll, which Windows does not have"
 done <<<"$imports"
