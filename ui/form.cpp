@@ -295,9 +295,10 @@ void TForm1::DescribeShownFrame(const FrameInputs& inputs) {
 
 QString TForm1::DescriptionNow() const {
     QString description = QString::fromStdString(shownDescription_);
-    const View chosen = ReadInputs().view;
-    if (shownInputs_ && shownInputs_->view != chosen)
-        description += u' ' + QString::fromStdString(ChosenViewWords(chosen));
+    // The view is named as its button names it.
+    for (const ViewButton& button : kViewButtons)
+        if ((this->*button.field)->isChecked() && shownInputs_ && shownInputs_->view != button.view)
+            description += u' ' + QString::fromStdString(ChosenViewWords(button.caption));
     return description;
 }
 

@@ -115,9 +115,6 @@ std::string DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
     return text;
 }
 
-std::string ChosenViewWords(View view) {
-    const char* name = view == View::FirstLaw ? "1.Gesetz"
-        : view == View::SecondLaw             ? "2.Gesetz"
-                                              : "3.Gesetz";
-    return std::string(name) + " gewählt; es erscheint mit dem nächsten Bild.";
+std::string ChosenViewWords(const std::string& caption) {
+    return caption + " gewählt; es erscheint mit dem nächsten Bild.";
 }

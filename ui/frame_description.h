@@ -28,6 +28,6 @@ std::string SharesWords(const RecordedShares& shares);
 std::string DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
     const std::optional<RecordedShares>& lastShares = std::nullopt);
 
-// A view chosen while the frame on screen shows another: "3.Gesetz gewählt; es erscheint mit
-// dem nächsten Bild."
-std::string ChosenViewWords(View view);
+// A view chosen while the frame on screen shows another, by its button's caption (UTF-8):
+// "3.Gesetz gewählt; es erscheint mit dem nächsten Bild."
+std::string ChosenViewWords(const std::string& caption);

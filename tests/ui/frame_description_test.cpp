@@ -114,8 +114,7 @@ TEST(FrameDescription, KeepsTheSharesLastRecordedUntilBothAreRecordedAgain) {
 }
 
 TEST(FrameDescription, NamesAViewChosenButNotYetDrawn) {
-    EXPECT_EQ(
-        ChosenViewWords(View::ThirdLaw), "3.Gesetz gewählt; es erscheint mit dem nächsten Bild.");
+    EXPECT_EQ(ChosenViewWords("3.Gesetz"), "3.Gesetz gewählt; es erscheint mit dem nächsten Bild.");
 }
 
 } // namespace
