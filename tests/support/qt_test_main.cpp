@@ -18,6 +18,11 @@ void UseWayland(const QString& socket) {
     // A compositor without a seat crashes Qt 6.4's Wayland text-input support when the focus
     // moves, so these runs take no input method.
     qputenv("QT_IM_MODULE", "none");
+    // A compositor starved of time on a loaded machine answers a frame late; after 100 ms Qt
+    // takes the window for hidden and holds its paints back, which the tests would read as a
+    // frame the program did not draw. They are about the program's painting, not the
+    // compositor's pace.
+    qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", "60000");
 }
 
 } // namespace
