@@ -1,6 +1,7 @@
 #include "platform/accessibility.h"
 #include "platform/application_start.h"
 #include "platform/error_box.h"
+#include "platform/event_loop.h"
 #include "platform/german_texts.h"
 #include "platform/performance_counter.h"
 #include "platform/start_message.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <memory>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -26,6 +29,14 @@ int Refuse(int& argc, char** argv, const StartRefusal& refusal) {
     return SayInsteadOfStarting(argc, argv, refusal.line, refusal.line.toHtmlEscaped(), true);
 }
 
+// What the window needs for as long as it is open, the application first and the window last.
+struct Program {
+    std::unique_ptr<QApplication> application;
+    MessageErrorBox errorBox;
+    SteadyClockCounter counter;
+    std::optional<TForm1> Form1;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -40,7 +51,8 @@ int main(int argc, char* argv[]) {
     if (options.zoom)
         ZoomTo(*options.zoom);
 
-    const auto application = StartApplication(argc, argv);
+    auto program = std::make_shared<Program>();
+    program->application = StartApplication(argc, argv);
     SpeakGerman();
     // Before any window exists: what assistive technology is first told of one stays.
     InstallAccessibleInterfaces();
@@ -53,9 +65,7 @@ int main(int argc, char* argv[]) {
     if (options.screen && *options.screen > screens.size())
         return Refuse(argc, argv, RefuseScreen(*options.screen, int(screens.size())));
 
-    MessageErrorBox errorBox;
-    const SteadyClockCounter counter;
-    TForm1 Form1({ errorBox, counter });
+    TForm1& Form1 = program->Form1.emplace(FormServices { program->errorBox, program->counter });
     OpenPrepared(Form1, options, options.screen ? screens[*options.screen - 1] : nullptr);
-    return QApplication::exec();
+    return RunEventLoop(std::move(program));
 }

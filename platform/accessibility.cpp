@@ -3,6 +3,10 @@
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 
+#ifdef Q_OS_WASM
+#include "platform/web_page.h"
+#endif
+
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -324,6 +328,10 @@ bool ReachesAssistiveTechnology(const QAccessibleEvent& event) {
 }
 
 void Announce(QWidget* window, const QString& message) {
+#ifdef Q_OS_WASM
+    // No screen reader reaches the page's controls: the page's live region tells it instead.
+    TellPage(message);
+#endif
     if (!QAccessible::isActive())
         return;
     QObject* announcement = window->findChild<QObject*>(kAnnouncement, Qt::FindDirectChildrenOnly);

@@ -1,7 +1,12 @@
 #include "platform/error_box.h"
 
+#ifdef Q_OS_WASM
+#include "platform/web_page.h"
+#endif
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 QString WithFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > QChar(u'.'))
@@ -10,7 +15,21 @@ QString WithFullStop(const QString& message) {
 }
 
 void MessageErrorBox::Show(const QString& message) {
+#ifdef Q_OS_WASM
+    // A web page cannot wait for the box in a loop of its own: the box opens over the window,
+    // which takes no input until it is closed, and the program goes on meanwhile. As where
+    // the box waits, what fails while one is open is not shown again.
+    static QPointer<QMessageBox> open;
+    if (open)
+        return;
+    open = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
+        WithFullStop(message), QMessageBox::Ok, QApplication::activeWindow());
+    open->setAttribute(Qt::WA_DeleteOnClose);
+    open->open();
+    TellPage(open->text());
+#else
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
         WithFullStop(message), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+#endif
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The application's standard error report: a modal box that returns when the user closes it.
+// The application's standard error report: a modal box that returns when the user closes it
+// (on a web page, as soon as it is open).
 class ErrorBox {
 public:
     virtual ~ErrorBox() = default;

@@ -1,5 +1,9 @@
 #include "platform/paint_box.h"
 
+#ifdef Q_OS_WASM
+#include "platform/web_page.h"
+#endif
+
 #include "raster/damage.h"
 #include "raster/device_pixels.h"
 #include "raster/frame_drawing.h"
@@ -64,6 +68,15 @@ QImage TPaintBox::Picture() const {
     DrawFrameRegion(shown_->calls, picture, ratio, picture.rect(), background_);
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+void TPaintBox::Describe(const QString& description) {
+    if (accessibleDescription() == description)
+        return;
+    setAccessibleDescription(description);
+#ifdef Q_OS_WASM
+    TellPage(description);
+#endif
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {

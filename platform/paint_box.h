@@ -45,6 +45,10 @@ public:
     // Throws where there is no memory for it.
     QImage Picture() const;
 
+    // What the picture shows, in words, for assistive technology: its description, and on a
+    // web page, where no screen reader reaches it, the page's live region.
+    void Describe(const QString& description);
+
 signals:
     // Drawing the frame failed (no memory for it); the area shows its background instead.
     void DrawingFailed(const QString& message);

@@ -1,6 +1,9 @@
 #include "platform/start_message.h"
 
 #include "platform/application_start.h"
+#ifdef Q_OS_WASM
+#include "platform/web_page.h"
+#endif
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,9 +13,12 @@
 namespace {
 
 constexpr int kRefused = 2;
-constexpr int kNotWritten = 1;
+#if defined(Q_OS_WIN)
 // Wide enough for the box's title, "Keplersche Gesetze", to fit its title bar.
 constexpr int kBoxMinimumWidth = 320;
+#elif !defined(Q_OS_WASM)
+constexpr int kNotWritten = 1;
+#endif
 
 } // namespace
 
@@ -40,6 +46,13 @@ int SayInsteadOfStarting(
     box.setTextFormat(Qt::RichText);
     box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(kBoxMinimumWidth));
     box.exec();
+    return refusal ? kRefused : 0;
+#elif defined(Q_OS_WASM)
+    // The page's address asked for it: the page says it where the window would be.
+    (void)argc;
+    (void)argv;
+    (void)richText;
+    ShowOnPage(text);
     return refusal ? kRefused : 0;
 #else
     (void)argc;

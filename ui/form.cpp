@@ -304,8 +304,7 @@ QString TForm1::DescriptionNow() const {
 
 void TForm1::PublishDescription() {
     const QString description = DescriptionNow();
-    if (PaintBox1->accessibleDescription() != description)
-        PaintBox1->setAccessibleDescription(description);
+    PaintBox1->Describe(description);
     // The button is described by the picture, so that the focus coming to it tells what the
     // picture shows. While it has the focus, its description waits for the focus to come
     // back: some screen readers read out a change of the focused control's description

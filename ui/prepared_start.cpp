@@ -1,5 +1,6 @@
 #include "ui/prepared_start.h"
 
+#include "platform/main_window.h"
 #include "platform/spin_edit.h"
 #include "ui/form.h"
 #include "ui/motion_sound.h"
@@ -19,10 +20,7 @@ void OpenPrepared(TForm1& form, const StartOptions& options, QScreen* screen) {
         form.SpinEdit2->SetValue(*options.companion);
     if (screen != nullptr)
         form.MoveToScreen(*screen);
-    if (options.fullscreen)
-        form.showFullScreen();
-    else
-        form.show();
+    ShowMainWindow(form, options.fullscreen);
     if (options.sound)
         form.Sound().SetOn(true, false);
     if (options.run)

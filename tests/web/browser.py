@@ -1,0 +1,127 @@
+"""Headless Chromium driven through its DevTools protocol: one page, its screenshots, its keys."""
+import asyncio
+import base64
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+import websockets
+
+import png_pixels
+
+
+class Browser:
+    """Starts Debian's chromium with a page of the given size at one CSS pixel per device pixel,
+    on software rendering (as a machine without a graphics card has it)."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self._profile = tempfile.mkdtemp(prefix="kepler-web-")
+        self._process = None
+        self._socket = None
+        self._session = None
+        self._next_id = 0
+        self._pending = {}
+        self._events = asyncio.Queue()
+        self.console = []
+
+    async def __aenter__(self):
+        command = [shutil.which("chromium") or "/usr/bin/chromium", "--headless=new",
+                   "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run",
+                   "--no-default-browser-check", "--disable-gpu-sandbox",
+                   "--allow-file-access-from-files", "--remote-debugging-port=0",
+                   "--user-data-dir=" + self._profile,
+                   f"--window-size={self.width},{self.height}", "about:blank"]
+        if os.geteuid() == 0:
+            command.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
+        self._process = subprocess.Popen(command, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.PIPE, text=True)
+        address = await asyncio.get_running_loop().run_in_executor(None, self._devtools_address)
+        self._socket = await websockets.connect(address, max_size=None)
+        self._reader = asyncio.create_task(self._read())
+        targets = await self.send("Target.getTargets")
+        page = next(t for t in targets["targetInfos"] if t["type"] == "page")
+        attached = await self.send("Target.attachToTarget", targetId=page["targetId"],
+                                   flatten=True)
+        self._session = attached["sessionId"]
+        for domain in ("Page", "Runtime"):
+            await self.send(domain + ".enable")
+        await self.send("Emulation.setDeviceMetricsOverride", width=self.width,
+                        height=self.height, deviceScaleFactor=1, mobile=False)
+        return self
+
+    async def __aexit__(self, *_):
+        self._reader.cancel()
+        await self._socket.close()
+        self._process.terminate()
+        self._process.wait(timeout=10)
+        shutil.rmtree(self._profile, ignore_errors=True)
+
+    def _devtools_address(self):
+        for line in self._process.stderr:
+            found = re.search(r"DevTools listening on (ws://\S+)", line)
+            if found:
+                return found.group(1)
+        raise RuntimeError("chromium did not start")
+
+    async def _read(self):
+        async for message in self._socket:
+            data = json.loads(message)
+            if "id" in data:
+                self._pending.pop(data["id"]).set_result(data)
+            elif data.get("method") == "Runtime.consoleAPICalled":
+                self.console.append(" ".join(str(a.get("value", "")) for a in
+                                             data["params"]["args"]))
+            elif data.get("method") == "Runtime.exceptionThrown":
+                details = data["params"]["exceptionDetails"]
+                self.console.append("thrown: " + details.get("exception", {}).get(
+                    "description", details.get("text", "")))
+            else:
+                await self._events.put(data)
+
+    async def send(self, method, **params):
+        self._next_id += 1
+        message = {"id": self._next_id, "method": method, "params": params}
+        if self._session and not method.startswith("Target."):
+            message["sessionId"] = self._session
+        answer = asyncio.get_running_loop().create_future()
+        self._pending[self._next_id] = answer
+        await self._socket.send(json.dumps(message))
+        data = await asyncio.wait_for(answer, 60)
+        if "error" in data:
+            raise RuntimeError(f"{method}: {data['error']['message']}")
+        return data["result"]
+
+    async def open(self, address):
+        """Opens the address and returns once the page has loaded (its scripts may run on)."""
+        while not self._events.empty():
+            self._events.get_nowait()
+        await self.send("Page.navigate", url=address)
+        while (await asyncio.wait_for(self._events.get(), 60)).get("method") != "Page.loadEventFired":
+            pass
+
+    async def evaluate(self, expression):
+        result = await self.send("Runtime.evaluate", expression=expression, returnByValue=True)
+        return result["result"].get("value")
+
+    async def screenshot(self):
+        shot = await self.send("Page.captureScreenshot", format="png")
+        return png_pixels.decode(base64.b64decode(shot["data"]))
+
+    async def key(self, key, code=None, text=None, modifiers=0, key_code=0):
+        """One key pressed and released, as the keyboard sends it."""
+        common = {"key": key, "code": code or key, "modifiers": modifiers,
+                  "windowsVirtualKeyCode": key_code}
+        down = dict(common, type="keyDown")
+        if text:
+            down["text"] = text
+        await self.send("Input.dispatchKeyEvent", **down)
+        await self.send("Input.dispatchKeyEvent", type="keyUp", **common)
+
+    async def type(self, text):
+        for character in text:
+            await self.key(character, code="Digit" + character if character.isdigit() else None,
+                           text=character, key_code=ord(character.upper()))

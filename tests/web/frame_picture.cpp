@@ -1,0 +1,44 @@
+// The frame the desktop program draws for the inputs, drawn whole, as a PNG, and beside it a
+// PNG of where its labels lie (black), which the browser sets with its own fonts:
+//   frame_picture WIDTH HEIGHT ECCENTRICITY COMPANION ANGLE VIEW FRAME.png LABELS.png
+// VIEW is 1, 2 or 3.
+#include "manual_counter.h"
+#include "raster/call_bounds.h"
+#include "render/frame.h"
+#include "whole_frame.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    if (argc != 9) {
+        std::fputs("frame_picture WIDTH HEIGHT ECCENTRICITY COMPANION ANGLE VIEW FRAME.png "
+                   "LABELS.png\n",
+            stderr);
+        return 2;
+    }
+    QGuiApplication application(argc, argv); // the labels' fonts
+    const auto number = [&](int i) { return std::atoi(argv[i]); };
+    const QSize size(number(1), number(2));
+    const FrameInputs inputs { size.width(), size.height(), number(3), number(4), number(5),
+        static_cast<View>(number(6) - 1) };
+    DisplayList calls;
+    SectorState sectors;
+    const ManualCounter counter;
+    DrawFrame(calls, inputs, sectors, counter);
+
+    QImage labels(size, QImage::Format_RGB32);
+    labels.fill(Qt::white);
+    QPainter painter(&labels);
+    for (const DrawCall& call : calls.Calls())
+        if (call.kind == DrawCall::Kind::Text) {
+            const CallBounds box = BoundsOf(call);
+            painter.fillRect(QRect(QPoint(int(box.left), int(box.top)),
+                                 QPoint(int(box.right) - 1, int(box.bottom) - 1)),
+                Qt::black);
+        }
+    painter.end();
+    return DrawnWhole(calls, size).save(argv[7]) && labels.save(argv[8]) ? 0 : 1;
+}

@@ -1,0 +1,175 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium, served from a local web server and opened from a disc:
+
+    page_test.py BUILD_DIR FRAME_PICTURE
+
+BUILD_DIR is scripts/web's build (build-web/), with kepler-web/ and kepler.html in it;
+FRAME_PICTURE the desktop build's tests/web/frame_picture, which draws the desktop's frame. Each
+check prints a line; the time to the first frame and the download's size are printed as figures.
+Exits 1 when a check fails.
+"""
+import asyncio
+import functools
+import gzip
+import http.server
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import png_pixels
+from browser import Browser
+
+WIDTH, HEIGHT = 1000, 640
+PANEL_WIDTH = 164  # the window's panel, at the right
+AREA = (0, 0, WIDTH - PANEL_WIDTH, HEIGHT)  # the drawing area
+BLUE = (0, 0, 255)  # the orbit
+YELLOW = (255, 255, 0)  # the Sun
+FIRST_FRAME_WAIT_S = 30
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def serve(folder):
+    """A static web server for the folder on a free port of this machine only."""
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+async def first_frame(browser, address):
+    """Opens the page and waits for the frame: the orbit and the Sun in the drawing area. Returns
+    the seconds it took and the screenshot, or None where it did not come."""
+    start = time.monotonic()
+    await browser.open(address)
+    while time.monotonic() - start < FIRST_FRAME_WAIT_S:
+        shot = await browser.screenshot()
+        if shot.count(BLUE, AREA) > 100 and shot.count(YELLOW, AREA) > 50:
+            return time.monotonic() - start, shot
+        await asyncio.sleep(0.05)
+    return None, None
+
+
+async def settled(browser, seconds=0.5):
+    """The screenshot once the page has had time to draw what it was given."""
+    await asyncio.sleep(seconds)
+    return await browser.screenshot()
+
+
+def desktop_frame(frame_picture, inputs):
+    """The desktop's frame of the drawing area's size for the inputs (eccentricity, companion,
+    angle, view), and where its labels lie."""
+    with tempfile.TemporaryDirectory() as folder:
+        frame, labels = os.path.join(folder, "frame.png"), os.path.join(folder, "labels.png")
+        subprocess.run([frame_picture, str(AREA[2]), str(AREA[3])] + [str(i) for i in inputs]
+                       + [frame, labels], check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                       stderr=subprocess.DEVNULL)
+        return png_pixels.read(frame), png_pixels.read(labels)
+
+
+async def test_served(build, server, frame_picture):
+    address = f"http://127.0.0.1:{server.server_port}/"
+    async with Browser(WIDTH, HEIGHT) as browser:
+        seconds, shot = await first_frame(browser, address)
+        check(seconds is not None, "the page served shows the frame")
+        if seconds is None:
+            print("     the page said:", await browser.evaluate(
+                "document.getElementById('status').textContent"), browser.console[-5:])
+            return
+        print(f"     figure: the first frame {seconds:.2f} s after the page was opened")
+        check(await browser.evaluate("document.title") == "Keplersche Gesetze",
+              "the page's title is the window's")
+        check(await browser.evaluate("document.getElementById('status').hidden"),
+              "the loading line is gone")
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check("Planet" in told, f"the page's live region holds the picture's description ({told!r})")
+        desktop, labels = desktop_frame(frame_picture, (60, 60, 60, 1))
+        count, first = shot.differing(desktop, AREA, labels)
+        check(count == 0, "the first frame is the desktop's, outside the labels"
+              + (f" ({count} pixels differ, the first at {first})" if count else ""))
+
+        # Stopped, the frame stands.
+        check((await settled(browser)).same_as(shot, AREA), "the frame stands while stopped")
+
+        # 150 for the eccentricity: the box, closed with Enter; the program goes on. The window
+        # opens with "Simulation" focused, as on the desktop; Tab brings "Exzentr. 1".
+        await browser.key("Tab", key_code=9)
+        await browser.key("a", code="KeyA", modifiers=2, key_code=65)  # Ctrl+A: all of the field
+        await browser.type("150")
+        boxed = await settled(browser, 1)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check(not boxed.same_as(shot, (0, 0, WIDTH, HEIGHT)) and "Gleitkomma" in told,
+              f"150 typed brings the box, whose message the live region tells ({told!r})")
+        await browser.key("Enter", key_code=13, text="\r")
+        closed = await settled(browser, 1)
+        check(not closed.same_as(boxed, (0, 0, WIDTH, HEIGHT)), "Enter closes the box")
+        await browser.key("a", code="KeyA", modifiers=2, key_code=65)
+        await browser.type("30")
+        redrawn = await settled(browser, 1)
+        check(redrawn.count(BLUE, AREA) > 100 and not redrawn.same_as(shot, AREA),
+              "after the box the program takes a new value and draws its orbit")
+
+    async with Browser(WIDTH, HEIGHT) as browser:
+        await browser.open(address + "?eccentricity=150")
+        said = ""
+        for _ in range(100):
+            said = await browser.evaluate("document.getElementById('status').textContent")
+            if "150" in said:
+                break
+            await asyncio.sleep(0.1)
+        check("150" in said, f"a refused address option is said on the page ({said!r})")
+
+    async with Browser(WIDTH, HEIGHT) as browser:
+        seconds, shot = await first_frame(browser, address + "?view=2&run")
+        check(seconds is not None, "the address's options start the page")
+        if seconds is not None:
+            later = await settled(browser, 1)
+            check(not later.same_as(shot, AREA), "with run in the address the planet moves")
+
+
+async def test_one_file(build):
+    async with Browser(WIDTH, HEIGHT) as browser:
+        seconds, _ = await first_frame(browser, (build / "kepler.html").resolve().as_uri())
+        check(seconds is not None, "the page in one file, opened from the disc, shows the frame")
+        if seconds is not None:
+            print(f"     figure: the page in one file shows the first frame after {seconds:.2f} s")
+
+
+def report_sizes(build):
+    folder = build / "kepler-web"
+    files = ("index.html", "kepler.js", "kepler.wasm")
+    plain = sum((folder / name).stat().st_size for name in files)
+    packed = sum(len(gzip.compress((folder / name).read_bytes(), 9)) for name in files)
+    print(f"     figure: the page's download {plain / 1e6:.1f} MB, {packed / 1e6:.2f} MB with gzip -9")
+    one = (build / "kepler.html").stat().st_size
+    print(f"     figure: the page in one file {one / 1e6:.1f} MB")
+
+
+async def main(build, frame_picture):
+    server = serve(build / "kepler-web")
+    try:
+        await test_served(build, server, frame_picture)
+        await test_one_file(build)
+    finally:
+        server.shutdown()
+    report_sizes(build)
+    print(f"{len(failures)} of the page's checks failed" if failures else "every check passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(asyncio.run(main(pathlib.Path(sys.argv[1]), sys.argv[2])))
