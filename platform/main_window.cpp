@@ -1,6 +1,8 @@
 #include "platform/main_window.h"
 
 #ifdef Q_OS_WASM
+#include "platform/web_page.h"
+
 #include <QTimer>
 
 namespace {
@@ -34,5 +36,23 @@ void ShowMainWindow(QWidget& window, bool fillScreen) {
         window.showFullScreen();
     else
         window.show();
+#endif
+}
+
+void ToggleFillingScreen(QWidget& window) {
+#ifdef Q_OS_WASM
+    (void)window;
+    ToggleBrowserFullScreen();
+#else
+    window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
+#endif
+}
+
+void LeaveFillingScreen(QWidget& window) {
+#ifdef Q_OS_WASM
+    (void)window;
+    LeaveBrowserFullScreen();
+#else
+    window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
 #endif
 }

@@ -5,3 +5,8 @@
 // Shows the program's window, filling the screen where asked. On a web page the window always
 // fills the page, which is the screen it has, without a frame of its own.
 void ShowMainWindow(QWidget& window, bool fillScreen);
+
+// The window filling the screen, or not, as F11 switches it and Esc leaves it; on a web page the
+// window always fills the page, and these switch the browser's own full screen.
+void ToggleFillingScreen(QWidget& window);
+void LeaveFillingScreen(QWidget& window);

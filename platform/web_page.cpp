@@ -27,3 +27,17 @@ void ShowOnPage(const QString& text) {
     if (!status.isNull() && !status.isUndefined())
         status["classList"].call<void>("add", std::string("failed"));
 }
+
+void ToggleBrowserFullScreen() {
+    emscripten::val document = emscripten::val::global("document");
+    if (document["fullscreenElement"].isNull())
+        document["documentElement"].call<emscripten::val>("requestFullscreen");
+    else
+        document.call<emscripten::val>("exitFullscreen");
+}
+
+void LeaveBrowserFullScreen() {
+    emscripten::val document = emscripten::val::global("document");
+    if (!document["fullscreenElement"].isNull())
+        document.call<emscripten::val>("exitFullscreen");
+}

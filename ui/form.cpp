@@ -3,6 +3,7 @@
 #include "orbit/failure.h"
 #include "platform/accessibility.h"
 #include "platform/button.h"
+#include "platform/main_window.h"
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
@@ -99,7 +100,7 @@ TForm1::TForm1(FormServices services, QWidget* parent)
         new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
     leaveFullScreen_ = new QShortcut(Qt::Key_Escape, this);
     leaveFullScreen_->setEnabled(false);
-    connect(leaveFullScreen_, &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { LeaveFillingScreen(*this); });
     Connect();
 
     PlaceOnScreen();
@@ -357,7 +358,7 @@ void TForm1::MoveToScreen(QScreen& screen) {
 }
 
 void TForm1::ToggleFullScreen() {
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    ToggleFillingScreen(*this);
 }
 
 void TForm1::changeEvent(QEvent* event) {

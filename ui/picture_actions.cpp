@@ -1,6 +1,7 @@
 #include "ui/picture_actions.h"
 
 #include "platform/accessibility.h"
+#include "platform/file_download.h"
 #include "platform/paint_box.h"
 #include "ui/error_report.h"
 
@@ -11,9 +12,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTimer>
 #include <exception>
 #include <utility>
 
@@ -88,8 +92,11 @@ PictureActions::PictureActions(
             &PictureActions::OpenMenuFromKeyboard);
 
     area_.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&area_, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& at) { menu_->popup(area_.mapToGlobal(at)); });
+    connect(&area_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // Opened once the press that asks for it has been handled: on a web page a menu
+        // opened within the press closes again at once.
+        QTimer::singleShot(0, this, [this, at] { menu_->popup(area_.mapToGlobal(at)); });
+    });
 }
 
 void PictureActions::OpenMenuFromKeyboard() {
@@ -131,6 +138,10 @@ void PictureActions::Save() {
     std::optional<Snapshot> snapshot = Take();
     if (!snapshot)
         return;
+    if (SavesByDownload()) {
+        OfferAsDownload(std::move(*snapshot));
+        return;
+    }
     auto* dialog = new QFileDialog(&window_, QStringLiteral("Bild speichern"), StartingFolder());
     dialog_ = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -158,8 +169,29 @@ void PictureActions::SaveTo(const QString& path, PictureFormat otherwise) {
         Write(*snapshot, path, otherwise);
 }
 
-void PictureActions::Write(const Snapshot& snapshot, const QString& path, PictureFormat otherwise) {
-    const PictureFormat format = FormatOfName(path).value_or(otherwise);
+// The browser downloads the picture, in the format the teacher picks from a box that waits for
+// nothing (a web page cannot wait in a loop of its own); the file is named as the dialog would
+// suggest.
+void PictureActions::OfferAsDownload(Snapshot snapshot) {
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Bild speichern"),
+        QStringLiteral("Das Bild wird heruntergeladen. In welchem Format?"), QMessageBox::Cancel,
+        &window_);
+    dialog_ = box;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    for (const Filter& filter : kFilters) {
+        QPushButton* button = box->addButton(
+            QString::fromUtf8(filter.name).section(u' ', 0, 0), QMessageBox::AcceptRole);
+        connect(button, &QPushButton::clicked, this, [this, &filter, snapshot] {
+            const QString name = SuggestedName(QString::fromUtf8(filter.ending));
+            if (std::optional<QByteArray> bytes = Encode(snapshot, filter.format, name))
+                OfferDownload(*bytes, name);
+        });
+    }
+    box->open();
+}
+
+std::optional<QByteArray> PictureActions::Encode(
+    const Snapshot& snapshot, PictureFormat format, const QString& path) {
     QByteArray bytes;
     try {
         bytes = format == PictureFormat::Svg ? SvgOf(snapshot.calls, snapshot.size,
@@ -167,13 +199,21 @@ void PictureActions::Write(const Snapshot& snapshot, const QString& path, Pictur
                                              : ImageBytesOf(snapshot.picture, format);
     } catch (const std::exception& failure) {
         errors_.Report(QString::fromLocal8Bit(failure.what()));
-        return;
+        return std::nullopt;
     }
     if (bytes.isEmpty()) {
         errors_.Report(NotEncoded(path, format));
-        return;
+        return std::nullopt;
     }
-    if (const std::optional<QString> failure = WritePicture(path, bytes)) {
+    return bytes;
+}
+
+void PictureActions::Write(const Snapshot& snapshot, const QString& path, PictureFormat otherwise) {
+    const std::optional<QByteArray> bytes
+        = Encode(snapshot, FormatOfName(path).value_or(otherwise), path);
+    if (!bytes)
+        return;
+    if (const std::optional<QString> failure = WritePicture(path, *bytes)) {
         errors_.Report(*failure);
         return;
     }

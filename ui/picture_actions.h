@@ -13,7 +13,7 @@
 
 class ErrorReport;
 class QAction;
-class QFileDialog;
+class QDialog;
 class QMenu;
 class QWidget;
 class TPaintBox;
@@ -52,7 +52,12 @@ private:
     // The frame on screen now; none where there is none or no memory for its picture, which is
     // reported.
     std::optional<Snapshot> Take();
+    // The picture's file in the format; none where it cannot be made, which is reported,
+    // naming the file at `path`.
+    std::optional<QByteArray> Encode(
+        const Snapshot& snapshot, PictureFormat format, const QString& path);
     void Write(const Snapshot& snapshot, const QString& path, PictureFormat otherwise);
+    void OfferAsDownload(Snapshot snapshot);
     void OpenMenuFromKeyboard();
 
     QWidget& window_;
@@ -60,5 +65,5 @@ private:
     std::function<QString()> name_;
     ErrorReport& errors_;
     QMenu* menu_;
-    QPointer<QFileDialog> dialog_;
+    QPointer<QDialog> dialog_; // the save dialog while it is open (on a web page, the format's)
 };

@@ -85,7 +85,7 @@ class Browser:
     async def send(self, method, **params):
         self._next_id += 1
         message = {"id": self._next_id, "method": method, "params": params}
-        if self._session and not method.startswith("Target."):
+        if self._session and not method.startswith(("Target.", "Browser.")):
             message["sessionId"] = self._session
         answer = asyncio.get_running_loop().create_future()
         self._pending[self._next_id] = answer
@@ -102,6 +102,11 @@ class Browser:
         await self.send("Page.navigate", url=address)
         while (await asyncio.wait_for(self._events.get(), 60)).get("method") != "Page.loadEventFired":
             pass
+
+    async def downloads_into(self, folder):
+        """Has what the page downloads saved into the folder, under the names it gives."""
+        await self.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(folder),
+                        eventsEnabled=True)
 
     async def evaluate(self, expression):
         result = await self.send("Runtime.evaluate", expression=expression, returnByValue=True)
@@ -120,6 +125,12 @@ class Browser:
             down["text"] = text
         await self.send("Input.dispatchKeyEvent", **down)
         await self.send("Input.dispatchKeyEvent", type="keyUp", **common)
+
+    async def click(self, x, y, button="left"):
+        await self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for kind, buttons in (("mousePressed", 1 if button == "left" else 2), ("mouseReleased", 0)):
+            await self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                            buttons=buttons, clickCount=1)
 
     async def type(self, text):
         for character in text:

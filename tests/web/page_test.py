@@ -124,6 +124,32 @@ async def test_served(build, server, frame_picture):
               "after the box the program takes a new value and draws its orbit")
 
     async with Browser(WIDTH, HEIGHT) as browser:
+        seconds, shot = await first_frame(browser, address)
+        # Ctrl+S asks for the format; Enter takes the first, PNG; the browser downloads it.
+        with tempfile.TemporaryDirectory() as folder:
+            await browser.downloads_into(folder)
+            await browser.key("s", code="KeyS", modifiers=2, key_code=83)
+            await asyncio.sleep(1)
+            await browser.key("Enter", key_code=13, text="\r")
+            saved = pathlib.Path(folder, "1. Gesetz, e = 60 %.png")
+            for _ in range(100):
+                if saved.exists() and saved.stat().st_size > 0:
+                    break
+                await asyncio.sleep(0.1)
+            check(saved.exists(), f"Ctrl+S and Enter download the picture ({os.listdir(folder)})")
+            if saved.exists():
+                picture = png_pixels.read(saved)
+                check(seconds is not None and (picture.width, picture.height) == AREA[2:]
+                      and picture.same_as(shot, AREA), "the downloaded picture is the frame")
+
+        # A right click on the picture opens its menu, which stays open when the button is up.
+        await browser.click(AREA[2] // 3, AREA[3] * 2 // 3, "right")
+        menu = await settled(browser, 1)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check(not menu.same_as(shot, AREA) and told == "Bildmenü",
+              f"a right click opens the picture's menu ({told!r})")
+
+    async with Browser(WIDTH, HEIGHT) as browser:
         await browser.open(address + "?eccentricity=150")
         said = ""
         for _ in range(100):
