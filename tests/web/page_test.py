@@ -175,6 +175,20 @@ async def test_one_file(build):
             print(f"     figure: the page in one file shows the first frame after {seconds:.2f} s")
 
 
+def test_files(build):
+    """What the folder and the single file carry besides the program."""
+    folder = build / "kepler-web"
+    page = (folder / "index.html").read_text(encoding="utf-8")
+    one = (build / "kepler.html").read_text(encoding="utf-8")
+    check('href="kepler-64.png"' in page and (folder / "kepler-64.png").exists()
+          and 'href="data:image/png;base64,' in one, "both pages carry the program's icon")
+    notices = (folder / "THIRD-PARTY-NOTICES.txt").read_text(encoding="utf-8")
+    check("Qt" in notices and '<pre id="notices" hidden>' in one,
+          "the folder carries Qt's licence notices, the single file inside")
+    check(not any("qtlogo" in text or "Qt for WebAssembly" in text for text in (page, one)),
+          "neither page shows Qt's logo or page text")
+
+
 def report_sizes(build):
     folder = build / "kepler-web"
     files = ("index.html", "kepler.js", "kepler.wasm")
@@ -192,6 +206,7 @@ async def main(build, frame_picture):
         await test_one_file(build)
     finally:
         server.shutdown()
+    test_files(build)
     report_sizes(build)
     print(f"{len(failures)} of the page's checks failed" if failures else "every check passed")
     return 1 if failures else 0
