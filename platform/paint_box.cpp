@@ -9,8 +9,13 @@
 #include "raster/frame_drawing.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QStyleHints>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <exception>
@@ -19,9 +24,38 @@
 
 TPaintBox::TPaintBox(Rgb background, QWidget* parent)
     : QWidget(parent)
-    , background_(background) {
+    , background_(background)
+    , held_(new QTimer(this)) {
     // Every paint covers its whole region, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    held_->setSingleShot(true);
+    connect(held_, &QTimer::timeout, this, [this] {
+        if (contextMenuPolicy() == Qt::CustomContextMenu)
+            emit customContextMenuRequested(heldAt_);
+    });
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    const QPointingDevice* device = event->pointingDevice();
+    if (event->button() == Qt::LeftButton && device != nullptr
+        && device->type() == QInputDevice::DeviceType::TouchScreen) {
+        heldAt_ = event->position().toPoint();
+        held_->start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    if (held_->isActive()
+        && (event->position().toPoint() - heldAt_).manhattanLength()
+            > QGuiApplication::styleHints()->startDragDistance())
+        held_->stop();
+    QWidget::mouseMoveEvent(event);
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    held_->stop();
+    QWidget::mouseReleaseEvent(event);
 }
 
 qreal TPaintBox::BufferRatio() const {

@@ -16,6 +16,8 @@
 // frame first, through its source, and draws the one it keeps where none comes. So a frame
 // goes one way, from the window to the area to the drawing engine, and the area shows the last
 // frame given whatever the window system did with its buffers meanwhile.
+class QTimer;
+
 class TPaintBox : public QWidget {
     Q_OBJECT
 
@@ -55,6 +57,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A finger held still on the area asks for its menu, as a right click does (where the
+    // area has a menu of its own): on a touch screen there is no right button.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // The ratio of the window's buffer, the one the frame is drawn at everywhere: not the
@@ -74,4 +81,6 @@ private:
     QRegion unpainted_;
     // Within Present(): any paint shows the frame just given.
     bool presenting_ = false;
+    QTimer* held_; // runs while a finger rests on the area
+    QPoint heldAt_;
 };

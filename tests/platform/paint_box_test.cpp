@@ -4,7 +4,10 @@
 #include "whole_frame.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -186,5 +189,55 @@ TEST(PaintBox, FrameFailingAfterShrinkingShowsTheLastFrameAsItWas) {
         EXPECT_EQ(shown, whole.copy(box.rect())) << smaller.width() << "x" << smaller.height();
     }
 }
+
+// A finger resting on the area asks for its menu at that point, as a right click does; a tap, a
+// finger that moves, and a mouse held down ask for none. Within the system's hold time and a
+// second more: Qt's own timer decides.
+struct HoldCase {
+    const char* name;
+    bool touch;
+    QPoint moveBy;
+    bool lifted; // before the hold time is up
+    bool asks;
+};
+
+class Held : public ShownBox, public testing::WithParamInterface<HoldCase> { };
+
+TEST_P(Held, AsksForTheMenuOnlyWhenAFingerRests) {
+    box.setContextMenuPolicy(Qt::CustomContextMenu);
+    std::optional<QPoint> asked;
+    QObject::connect(
+        &box, &QWidget::customContextMenuRequested, [&](const QPoint& at) { asked = at; });
+    static QPointingDevice* const touchScreen = QTest::createTouchDevice();
+    const HoldCase& c = GetParam();
+    const QPoint at(12, 9);
+    if (c.touch) {
+        QTest::touchEvent(&box, touchScreen).press(0, at, &box);
+        if (!c.moveBy.isNull())
+            QTest::touchEvent(&box, touchScreen).move(0, at + c.moveBy, &box);
+        if (c.lifted)
+            QTest::touchEvent(&box, touchScreen).release(0, at + c.moveBy, &box);
+    } else {
+        QTest::mousePress(&box, Qt::LeftButton, {}, at);
+    }
+    const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+    (void)QTest::qWaitFor([&] { return asked.has_value(); }, hold + 1000);
+    EXPECT_EQ(asked.has_value(), c.asks);
+    if (c.asks && asked) {
+        EXPECT_EQ(*asked, at);
+    }
+    if (c.touch && !c.lifted)
+        QTest::touchEvent(&box, touchScreen).release(0, at + c.moveBy, &box);
+    else if (!c.touch)
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, at);
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintBox, Held,
+    testing::Values(HoldCase { "finger_rests", true, {}, false, true },
+        HoldCase { "finger_trembles", true, { 1, 1 }, false, true },
+        HoldCase { "tap", true, {}, true, false },
+        HoldCase { "finger_moves_on", true, { 20, 0 }, false, false },
+        HoldCase { "mouse_held", false, {}, false, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

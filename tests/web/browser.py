@@ -132,6 +132,13 @@ class Browser:
             await self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
                             buttons=buttons, clickCount=1)
 
+    async def hold(self, x, y, seconds):
+        """A finger on the touch screen at the point for the time, then lifted."""
+        await self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        await self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        await asyncio.sleep(seconds)
+        await self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     async def type(self, text):
         for character in text:
             await self.key(character, code="Digit" + character if character.isdigit() else None,

@@ -14,6 +14,7 @@ import gzip
 import http.server
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -28,6 +29,7 @@ PANEL_WIDTH = 164  # the window's panel, at the right
 AREA = (0, 0, WIDTH - PANEL_WIDTH, HEIGHT)  # the drawing area
 BLUE = (0, 0, 255)  # the orbit
 YELLOW = (255, 255, 0)  # the Sun
+ANGLE_UP = (WIDTH - 21, 63)  # the up arrow of "Winkel in °", at its design place in the panel
 FIRST_FRAME_WAIT_S = 30
 
 failures = []
@@ -148,6 +150,32 @@ async def test_served(build, server, frame_picture):
         told = await browser.evaluate("document.getElementById('told').textContent")
         check(not menu.same_as(shot, AREA) and told == "Bildmenü",
               f"a right click opens the picture's menu ({told!r})")
+        await browser.key("Escape", key_code=27)
+        closed = await settled(browser)
+        check(closed.same_as(shot, AREA), "Esc closes the menu")
+
+        # On a touch screen a finger held on the picture opens it, and lifting it chooses nothing.
+        await browser.evaluate("document.getElementById('told').textContent = ''")
+        await browser.hold(AREA[2] // 3, AREA[3] * 2 // 3, 1.5)
+        menu = await settled(browser, 1)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check(not menu.same_as(shot, AREA) and told == "Bildmenü",
+              f"a finger held on the picture opens its menu, which stays open ({told!r})")
+        await browser.key("Escape", key_code=27)
+
+    async with Browser(WIDTH, HEIGHT) as browser:
+        await first_frame(browser, address)
+        # A tap on the angle's up arrow steps it by one; a finger held on it repeats the step.
+        await browser.hold(*ANGLE_UP, 0.1)
+        await asyncio.sleep(0.5)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check("bei 61°" in told, f"a tap on the angle's up arrow steps it to 61 ({told!r})")
+        await browser.hold(*ANGLE_UP, 1.5)
+        await asyncio.sleep(0.5)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        angle = re.search(r"bei (\d+)°", told)
+        check(angle is not None and int(angle.group(1)) > 63,
+              f"a finger held on it repeats the step ({told!r})")
 
     async with Browser(WIDTH, HEIGHT) as browser:
         await browser.open(address + "?eccentricity=150")
