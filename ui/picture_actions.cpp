@@ -3,14 +3,13 @@
 #include "platform/accessibility.h"
 #include "platform/file_download.h"
 #include "platform/paint_box.h"
+#include "platform/picture_clipboard.h"
 #include "ui/error_report.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -123,10 +122,14 @@ std::optional<PictureActions::Snapshot> PictureActions::Take() {
 }
 
 void PictureActions::Copy() {
-    if (std::optional<Snapshot> snapshot = Take()) {
-        QGuiApplication::clipboard()->setImage(snapshot->picture);
-        Announce(&window_, QStringLiteral("Bild in der Zwischenablage"));
-    }
+    if (std::optional<Snapshot> snapshot = Take())
+        CopyPicture(
+            snapshot->picture,
+            [this] { Announce(&window_, QStringLiteral("Bild in der Zwischenablage")); },
+            [this](const QString& reason) {
+                errors_.Report(
+                    QStringLiteral("Das Bild kann nicht in die Zwischenablage: %1").arg(reason));
+            });
 }
 
 void PictureActions::Save() {

@@ -109,7 +109,11 @@ class Browser:
                         eventsEnabled=True)
 
     async def evaluate(self, expression):
-        result = await self.send("Runtime.evaluate", expression=expression, returnByValue=True)
+        """The value of the expression, or of the promise it gives, once it is kept."""
+        result = await self.send("Runtime.evaluate", expression=expression, returnByValue=True,
+                                 awaitPromise=True)
+        if "exceptionDetails" in result:
+            return None
         return result["result"].get("value")
 
     async def screenshot(self):

@@ -9,6 +9,7 @@ check prints a line; the time to the first frame and the download's size are pri
 Exits 1 when a check fails.
 """
 import asyncio
+import base64
 import functools
 import gzip
 import http.server
@@ -83,6 +84,15 @@ def desktop_frame(frame_picture, inputs):
         return png_pixels.read(frame), png_pixels.read(labels)
 
 
+CLIPBOARD_PNG = """navigator.clipboard.read()
+  .then((items) => items[0].getType("image/png"))
+  .then((blob) => new Promise((done) => {
+    const reader = new FileReader();
+    reader.onload = () => done(reader.result.split(",")[1]);
+    reader.readAsDataURL(blob);
+  }))"""
+
+
 async def test_served(build, server, frame_picture):
     address = f"http://127.0.0.1:{server.server_port}/"
     async with Browser(WIDTH, HEIGHT) as browser:
@@ -127,6 +137,18 @@ async def test_served(build, server, frame_picture):
 
     async with Browser(WIDTH, HEIGHT) as browser:
         seconds, shot = await first_frame(browser, address)
+        # Ctrl+Shift+C: the picture on the browser's clipboard, which this page may use.
+        await browser.send("Browser.grantPermissions", origin=address.rstrip("/"),
+                           permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        await browser.key("C", code="KeyC", modifiers=2 | 8, key_code=67)
+        await asyncio.sleep(1)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        held = await browser.evaluate(CLIPBOARD_PNG)
+        copied = png_pixels.decode(base64.b64decode(held)) if isinstance(held, str) else None
+        check(told == "Bild in der Zwischenablage" and copied is not None
+              and copied.same_as(shot, AREA),
+              f"Ctrl+Shift+C puts the frame on the clipboard and says so ({told!r})")
+
         # Ctrl+S asks for the format; Enter takes the first, PNG; the browser downloads it.
         with tempfile.TemporaryDirectory() as folder:
             await browser.downloads_into(folder)
@@ -178,6 +200,17 @@ async def test_served(build, server, frame_picture):
               f"a finger held on it repeats the step ({told!r})")
 
     async with Browser(WIDTH, HEIGHT) as browser:
+        # Where the browser refuses its clipboard to the page, the box says so.
+        await browser.send("Browser.setPermission", origin=address.rstrip("/"),
+                           permission={"name": "clipboard-write"}, setting="denied")
+        await first_frame(browser, address)
+        await browser.key("C", code="KeyC", modifiers=2 | 8, key_code=67)
+        await asyncio.sleep(1)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check(told.startswith("Das Bild kann nicht in die Zwischenablage:"),
+              f"where the browser refuses the clipboard, the box says so ({told!r})")
+
+    async with Browser(WIDTH, HEIGHT) as browser:
         await browser.open(address + "?eccentricity=150")
         said = ""
         for _ in range(100):
@@ -199,8 +232,9 @@ async def test_one_file(build):
     async with Browser(WIDTH, HEIGHT) as browser:
         seconds, _ = await first_frame(browser, (build / "kepler.html").resolve().as_uri())
         check(seconds is not None, "the page in one file, opened from the disc, shows the frame")
-        if seconds is not None:
-            print(f"     figure: the page in one file shows the first frame after {seconds:.2f} s")
+        if seconds is None:
+            return
+        print(f"     figure: the page in one file shows the first frame after {seconds:.2f} s")
 
 
 def test_files(build):
