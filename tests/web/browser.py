@@ -14,11 +14,11 @@ import png_pixels
 
 
 class Browser:
-    """Starts Debian's chromium with a page of the given size at one CSS pixel per device pixel,
-    on software rendering (as a machine without a graphics card has it)."""
+    """Starts Debian's chromium with a page of the given size in CSS pixels, `ratio` device pixels
+    to one, on software rendering (as a machine without a graphics card has it)."""
 
-    def __init__(self, width, height):
-        self.width, self.height = width, height
+    def __init__(self, width, height, ratio=1):
+        self.width, self.height, self.ratio = width, height, ratio
         self._profile = tempfile.mkdtemp(prefix="kepler-web-")
         self._process = None
         self._socket = None
@@ -49,8 +49,7 @@ class Browser:
         self._session = attached["sessionId"]
         for domain in ("Page", "Runtime"):
             await self.send(domain + ".enable")
-        await self.send("Emulation.setDeviceMetricsOverride", width=self.width,
-                        height=self.height, deviceScaleFactor=1, mobile=False)
+        await self.resize(self.width, self.height)
         return self
 
     async def __aexit__(self, *_):
@@ -59,6 +58,11 @@ class Browser:
         self._process.terminate()
         self._process.wait(timeout=10)
         shutil.rmtree(self._profile, ignore_errors=True)
+
+    async def resize(self, width, height):
+        """The page's size in CSS pixels, at the browser's pixel ratio."""
+        await self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                        deviceScaleFactor=self.ratio, mobile=False)
 
     def _devtools_address(self):
         for line in self._process.stderr:

@@ -1,9 +1,11 @@
-// The frame the desktop program draws for the inputs, drawn whole, as a PNG, and beside it a
-// PNG of where its labels lie (black), which the browser sets with its own fonts:
-//   frame_picture WIDTH HEIGHT ECCENTRICITY COMPANION ANGLE VIEW FRAME.png LABELS.png
-// VIEW is 1, 2 or 3.
+// The frame the desktop program draws for the inputs, drawn whole at the screen's pixels, as a
+// PNG, and beside it a PNG of where its labels lie (black), which the browser sets with its own
+// fonts:
+//   frame_picture WIDTH HEIGHT ECCENTRICITY COMPANION ANGLE VIEW RATIO FRAME.png LABELS.png
+// VIEW is 1, 2 or 3; RATIO the screen's pixels to a pixel of the frame.
 #include "manual_counter.h"
 #include "raster/call_bounds.h"
+#include "raster/device_pixels.h"
 #include "render/frame.h"
 #include "whole_frame.h"
 
@@ -13,8 +15,8 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    if (argc != 9) {
-        std::fputs("frame_picture WIDTH HEIGHT ECCENTRICITY COMPANION ANGLE VIEW FRAME.png "
+    if (argc != 10) {
+        std::fputs("frame_picture WIDTH HEIGHT ECCENTRICITY COMPANION ANGLE VIEW RATIO FRAME.png "
                    "LABELS.png\n",
             stderr);
         return 2;
@@ -28,17 +30,18 @@ int main(int argc, char* argv[]) {
     SectorState sectors;
     const ManualCounter counter;
     DrawFrame(calls, inputs, sectors, counter);
+    const qreal ratio = std::atof(argv[7]);
 
-    QImage labels(size, QImage::Format_RGB32);
+    QImage labels(DeviceSize(size, ratio), QImage::Format_RGB32);
     labels.fill(Qt::white);
     QPainter painter(&labels);
     for (const DrawCall& call : calls.Calls())
         if (call.kind == DrawCall::Kind::Text) {
-            const CallBounds box = BoundsOf(call);
+            const CallBounds box = BoundsOf(call).AtRatio(ratio);
             painter.fillRect(QRect(QPoint(int(box.left), int(box.top)),
                                  QPoint(int(box.right) - 1, int(box.bottom) - 1)),
                 Qt::black);
         }
     painter.end();
-    return DrawnWhole(calls, size).save(argv[7]) && labels.save(argv[8]) ? 0 : 1;
+    return DrawnWhole(calls, size, ratio).save(argv[8]) && labels.save(argv[9]) ? 0 : 1;
 }

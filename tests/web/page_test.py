@@ -73,14 +73,14 @@ async def settled(browser, seconds=0.5):
     return await browser.screenshot()
 
 
-def desktop_frame(frame_picture, inputs):
-    """The desktop's frame of the drawing area's size for the inputs (eccentricity, companion,
-    angle, view), and where its labels lie."""
+def desktop_frame(frame_picture, inputs, size=AREA[2:], ratio=1):
+    """The desktop's frame of the size for the inputs (eccentricity, companion, angle, view) at
+    the screen's pixels, and where its labels lie."""
     with tempfile.TemporaryDirectory() as folder:
         frame, labels = os.path.join(folder, "frame.png"), os.path.join(folder, "labels.png")
-        subprocess.run([frame_picture, str(AREA[2]), str(AREA[3])] + [str(i) for i in inputs]
-                       + [frame, labels], check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
-                       stderr=subprocess.DEVNULL)
+        subprocess.run([frame_picture, str(size[0]), str(size[1])] + [str(i) for i in inputs]
+                       + [str(ratio), frame, labels], check=True,
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), stderr=subprocess.DEVNULL)
         return png_pixels.read(frame), png_pixels.read(labels)
 
 
@@ -198,6 +198,26 @@ async def test_served(build, server, frame_picture):
         angle = re.search(r"bei (\d+)°", told)
         check(angle is not None and int(angle.group(1)) > 63,
               f"a finger held on it repeats the step ({told!r})")
+
+    # On a screen of two pixels to a pixel the frame is drawn at the screen's pixels, crisp, as
+    # on the desktop; when the page's size changes, the drawing area follows it.
+    async with Browser(WIDTH, HEIGHT, ratio=2) as browser:
+        seconds, shot = await first_frame(browser, address)
+        desktop, labels = desktop_frame(frame_picture, (60, 60, 60, 1), ratio=2)
+        count, first = shot.differing(desktop, (0, 0, 2 * AREA[2], 2 * AREA[3]), labels)
+        check(seconds is not None and count == 0,
+              "at a pixel ratio of 2 the first frame is the desktop's, outside the labels"
+              + (f" ({count} pixels differ, the first at {first})" if count else ""))
+    async with Browser(WIDTH, HEIGHT) as browser:
+        await first_frame(browser, address)
+        wider = (WIDTH + 200, HEIGHT - 100)
+        await browser.resize(*wider)
+        area = (wider[0] - PANEL_WIDTH, wider[1])
+        desktop, labels = desktop_frame(frame_picture, (60, 60, 60, 1), size=area)
+        shot = await settled(browser, 1)
+        count, first = shot.differing(desktop, (0, 0) + area, labels)
+        check(count == 0, "when the page grows, the frame fills the drawing area's new size"
+              + (f" ({count} pixels differ, the first at {first})" if count else ""))
 
     async with Browser(WIDTH, HEIGHT) as browser:
         # Where the browser refuses its clipboard to the page, the box says so.
