@@ -48,8 +48,14 @@ def serve(folder):
         def log_message(self, *args):
             pass
 
+    class Server(http.server.ThreadingHTTPServer):
+        def handle_error(self, request, address):
+            # A page closed while it loads ends its connection: that is no fault of the page.
+            if not isinstance(sys.exc_info()[1], ConnectionError):
+                super().handle_error(request, address)
+
     handler = functools.partial(Quiet, directory=str(folder))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = Server(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -218,6 +224,21 @@ async def test_served(build, server, frame_picture):
         count, first = shot.differing(desktop, (0, 0) + area, labels)
         check(count == 0, "when the page grows, the frame fills the drawing area's new size"
               + (f" ({count} pixels differ, the first at {first})" if count else ""))
+
+    # On a slow line the loading line says how much of the program has come.
+    async with Browser(WIDTH, HEIGHT) as browser:
+        await browser.send("Network.enable")
+        await browser.send("Network.emulateNetworkConditions", offline=False, latency=0,
+                           downloadThroughput=4_000_000, uploadThroughput=4_000_000)
+        await browser.open(address)
+        said = set()
+        for _ in range(100):
+            said.add(await browser.evaluate("document.getElementById('status').textContent"))
+            if any(re.search(r"geladen … [1-9][0-9]? %", line or "") for line in said):
+                break
+            await asyncio.sleep(0.05)
+        check(any(re.search(r"geladen … [1-9][0-9]? %", line or "") for line in said),
+              f"on a slow line the loading line says how far it is ({sorted(filter(None, said))[:3]})")
 
     async with Browser(WIDTH, HEIGHT) as browser:
         # Where the browser refuses its clipboard to the page, the box says so.
