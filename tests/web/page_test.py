@@ -190,6 +190,11 @@ async def test_served(build, server, frame_picture):
         check(not menu.same_as(shot, AREA) and told == "Bildmenü",
               f"a finger held on the picture opens its menu, which stays open ({told!r})")
         await browser.key("Escape", key_code=27)
+        await settled(browser)
+        await browser.key("F10", key_code=121, modifiers=8)  # Shift+F10
+        menu = await settled(browser)
+        check(not menu.same_as(shot, AREA), "Shift+F10 opens the picture's menu")
+        await browser.key("Escape", key_code=27)
 
     async with Browser(WIDTH, HEIGHT) as browser:
         await first_frame(browser, address)
@@ -204,6 +209,30 @@ async def test_served(build, server, frame_picture):
         angle = re.search(r"bei (\d+)°", told)
         check(angle is not None and int(angle.group(1)) > 63,
               f"a finger held on it repeats the step ({told!r})")
+        # The arrows gave "Winkel in °" the focus, where the Up key steps it too.
+        await browser.key("ArrowUp", key_code=38)
+        await asyncio.sleep(0.5)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check(angle is not None and f"bei {int(angle.group(1)) + 1}°" in told,
+              f"the Up key steps the focused value ({told!r})")
+
+    # Tab and Space on the second format, SVG, download the drawing (a browser asks before a
+    # page's second download, so in a page of its own).
+    async with Browser(WIDTH, HEIGHT) as browser:
+        await first_frame(browser, address)
+        with tempfile.TemporaryDirectory() as folder:
+            await browser.downloads_into(folder)
+            await browser.key("s", code="KeyS", modifiers=2, key_code=83)
+            await asyncio.sleep(1)
+            await browser.key("Tab", key_code=9)
+            await browser.key(" ", code="Space", key_code=32, text=" ")
+            drawing = pathlib.Path(folder, "1. Gesetz, e = 60 %.svg")
+            for _ in range(100):
+                if drawing.exists() and drawing.stat().st_size > 0:
+                    break
+                await asyncio.sleep(0.1)
+            check(drawing.exists() and "<svg" in drawing.read_text(encoding="utf-8"),
+                  f"Ctrl+S, Tab and Space download the SVG drawing ({os.listdir(folder)})")
 
     # On a screen of two pixels to a pixel the frame is drawn at the screen's pixels, crisp, as
     # on the desktop; when the page's size changes, the drawing area follows it.
@@ -267,6 +296,25 @@ async def test_served(build, server, frame_picture):
         if seconds is not None:
             later = await settled(browser, 1)
             check(not later.same_as(shot, AREA), "with run in the address the planet moves")
+
+    # The animation's pace: the angle (the planet's time) about 100° a second, as the
+    # description tells it at its own pace.
+    async with Browser(WIDTH, HEIGHT) as browser:
+        await first_frame(browser, address + "?run")
+        told = []  # (seconds, angle) where the description changed
+        start = time.monotonic()
+        while time.monotonic() - start < 4:
+            found = re.search(r"bei (\d+)°", await browser.evaluate(
+                "document.getElementById('told').textContent") or "")
+            if found and (not told or told[-1][1] != int(found.group(1))):
+                told.append((time.monotonic(), int(found.group(1))))
+            await asyncio.sleep(0.02)
+        if len(told) >= 3:
+            (t0, a0), (t1, a1) = told[1], told[-1]  # the first change may be late to be seen
+            pace = ((a1 - a0) % 361) / (t1 - t0)
+            print(f"     figure: the angle ran {pace:.0f}° a second")
+        check(len(told) >= 3 and 70 < pace < 130,
+              f"the animation runs at about 100° a second ({told[:4]})")
 
 
 async def test_one_file(build):
