@@ -18,7 +18,8 @@ void MessageErrorBox::Show(const QString& message) {
 #ifdef Q_OS_WASM
     // A web page cannot wait for the box in a loop of its own: the box opens over the window,
     // which takes no input until it is closed, and the program goes on meanwhile. As where
-    // the box waits, what fails while one is open is not shown again.
+    // the box waits, what fails while one is open is not shown again: one box for the whole
+    // program, as the waiting box holds up the whole program, hence a static.
     static QPointer<QMessageBox> open;
     if (open)
         return;

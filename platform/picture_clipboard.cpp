@@ -10,7 +10,8 @@
 
 namespace {
 
-// The answer the browser gives later, for the copy it was asked for last.
+// The answer the browser gives later, for the copy it was asked for last: the browser calls
+// back into the program's module, not into an object, so the answer waits here.
 std::function<void()> answerCopied;
 std::function<void(const QString&)> answerFailed;
 
