@@ -103,12 +103,20 @@ TEST(Lesson, TheContextMenuSavesThePictureThroughTheDialog) {
     ASSERT_TRUE(WaitUntil([&] { return QFile::exists(path); }, 5s));
     EXPECT_TRUE(WaitUntil([&] { return x.WindowsNamed("Bild speichern").isEmpty(); }, 5s));
     const QImage saved(path);
-    const QImage shown = kepler.Capture().copy(kDrawingArea);
-    ASSERT_EQ(saved.size(), shown.size());
+    ASSERT_EQ(saved.size(), kDrawingArea.size());
+    // Where the dialog was, the window shows the frame again once it has repainted there,
+    // which on a loaded machine can come after the dialog is gone.
     int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += (saved.pixel(x, y) & 0xffffff) != (shown.pixel(x, y) & 0xffffff);
+    WaitUntil(
+        [&] {
+            const QImage shown = kepler.Capture().copy(kDrawingArea);
+            differing = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    differing += (saved.pixel(x, y) & 0xffffff) != (shown.pixel(x, y) & 0xffffff);
+            return differing == 0;
+        },
+        5s);
     EXPECT_EQ(differing, 0) << "what the area shows";
 }
 
