@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 QString WithFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > QChar(u'.'))
@@ -18,16 +17,14 @@ void MessageErrorBox::Show(const QString& message) {
 #ifdef Q_OS_WASM
     // A web page cannot wait for the box in a loop of its own: the box opens over the window,
     // which takes no input until it is closed, and the program goes on meanwhile. As where
-    // the box waits, what fails while one is open is not shown again: one box for the whole
-    // program, as the waiting box holds up the whole program, hence a static.
-    static QPointer<QMessageBox> open;
-    if (open)
+    // the box waits, what fails while one is open is not shown again.
+    if (open_)
         return;
-    open = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
+    open_ = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
         WithFullStop(message), QMessageBox::Ok, QApplication::activeWindow());
-    open->setAttribute(Qt::WA_DeleteOnClose);
-    open->open();
-    TellPage(open->text());
+    open_->setAttribute(Qt::WA_DeleteOnClose);
+    open_->open();
+    TellPage(open_->text());
 #else
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
         WithFullStop(message), QMessageBox::Ok, QApplication::activeWindow());

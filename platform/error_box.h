@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+
+class QMessageBox;
 
 // The application's standard error report: a modal box that returns when the user closes it
 // (on a web page, as soon as it is open).
@@ -14,6 +17,9 @@ public:
 class MessageErrorBox final : public ErrorBox {
 public:
     void Show(const QString& message) override;
+
+private:
+    QPointer<QMessageBox> open_; // on a web page, the box while it is open
 };
 
 // The message as the box shows it: a full stop is added when the message is not empty and its
