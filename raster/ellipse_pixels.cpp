@@ -68,13 +68,28 @@ void DrawEllipseHairline(const DeviceEllipse& e, QRgb colour, PixelWindow& windo
             }
         }
     }
+    // Likewise only the rows where the left or the right half can reach the window's columns:
+    // a band of the damage crosses the steep part in a few pixels, but runs down its rows.
     const PixelRange steep { PixelBefore(e.cy - turnY), PixelAt(e.cy + turnY) + 1 };
-    const std::int64_t from = std::max<std::int64_t>(steep.first, window.Top());
-    const std::int64_t to = std::min<std::int64_t>(steep.second, window.Bottom());
-    for (std::int64_t y = from; y < to; ++y) {
-        const double d = HalfChord(e.a, e.b, double(y) + 0.5 - e.cy);
-        window.Put(PixelBefore(e.cx - d), y, colour);
-        window.Put(PixelAt(e.cx + d), y, colour);
+    const auto drawRows = [&](double low, double high) {
+        const auto [near, far] = OffsetsWithChord(e.b, e.a, low - 1, high + 1);
+        const PixelRange above { PixelAt(e.cy - far) - 1, PixelAt(e.cy - near) + 2 };
+        const PixelRange below { PixelAt(e.cy + near) - 1, PixelAt(e.cy + far) + 2 };
+        for (const PixelRange& rows : { above, below }) {
+            const std::int64_t from
+                = std::max({ steep.first, rows.first, std::int64_t { window.Top() } });
+            const std::int64_t to
+                = std::min({ steep.second, rows.second, std::int64_t { window.Bottom() } });
+            for (std::int64_t y = from; y < to; ++y) {
+                const double d = HalfChord(e.a, e.b, double(y) + 0.5 - e.cy);
+                window.Put(PixelBefore(e.cx - d), y, colour);
+                window.Put(PixelAt(e.cx + d), y, colour);
+            }
+        }
+    };
+    for (const auto& [left, right] : window.Columns()) {
+        drawRows(e.cx - right, e.cx - left); // the left half
+        drawRows(left - e.cx, right - e.cx); // the right half
     }
 }
 

@@ -130,9 +130,6 @@ void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region
         return;
     const PreparedFrame prepared(frame, ratio, region, background);
     const QRect around = region.boundingRect();
-    QImage pixels(around.width(), std::min(around.height(), kBandRows), QImage::Format_RGB32);
-    if (pixels.isNull())
-        throw std::bad_alloc();
     // The region coarsened to blocks of kBandRows rows, each the rows and columns of the
     // rectangles in it, with columns a little apart joined, gap and all: each copy into the
     // window's buffer costs more than drawing the few pixels more.
@@ -156,6 +153,7 @@ void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region
             top = bottom;
         }
     }
+    int widest = 0;
     for (Block& block : blocks) {
         if (block.columns.empty())
             continue;
@@ -166,9 +164,20 @@ void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region
                 joined.back().second = std::max(joined.back().second, range.second);
             else
                 joined.push_back(range);
-        const QPoint origin(joined.front().first, block.top);
-        prepared.Draw(pixels, origin, block.top, block.bottom, joined);
-        for (const auto& [left, right] : joined)
+        block.columns = std::move(joined);
+        widest = std::max(widest, block.columns.back().second - block.columns.front().first);
+    }
+    // As wide as the widest block rather than the region: a slanted line's blocks are narrow,
+    // and an image that small comes from memory already in use instead of pages new each tick.
+    QImage pixels(widest, std::min(around.height(), kBandRows), QImage::Format_RGB32);
+    if (pixels.isNull())
+        throw std::bad_alloc();
+    for (const Block& block : blocks) {
+        if (block.columns.empty())
+            continue;
+        const QPoint origin(block.columns.front().first, block.top);
+        prepared.Draw(pixels, origin, block.top, block.bottom, block.columns);
+        for (const auto& [left, right] : block.columns)
             show(pixels, origin, QRect(left, block.top, right - left, block.bottom - block.top));
     }
 }
