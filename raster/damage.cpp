@@ -11,10 +11,9 @@
 
 namespace {
 
-// The length, in pixels, of the pieces of a line each covered by its box, and the rows of a
-// triangle covered by one box as wide as the triangle is there: a tile's width and height.
-constexpr double kPiece = 8;
-constexpr double kTriangleBand = 16;
+// The rows of a line or a triangle covered by one box as wide as the shape is there: a row of
+// tiles.
+constexpr int kBandRows = DamageTiles::kTileHeight;
 
 struct Point {
     double x, y;
@@ -49,6 +48,9 @@ private:
     void AddPixels(double left, double top, double right, double bottom);
     void AddBox(const CallBounds& box);
     std::optional<std::pair<Point, Point>> Clipped(Point a, Point b) const;
+    // Calls extent(y0, y1) for the columns [left, right] the shape, lying from row `low` to
+    // row `high`, passes through between y0 and y1.
+    template <class Extent> void AddRows(double low, double high, Extent&& extent);
     void AddSegment(Point from, Point to);
     void AddTriangle(Point a, Point b, Point c);
     void AddPolygon(const std::vector<TPoint>& points);
@@ -107,33 +109,48 @@ std::optional<std::pair<Point, Point>> Covering::Clipped(Point a, Point b) const
         Point { a.x + t1 * dx, a.y + t1 * dy } };
 }
 
+// Row of tiles by row of tiles: in each, the columns the shape passes through from the slack
+// above its rows to the slack below them, and the slack either side. A long slanted line is
+// then one box for each row of tiles, none reaching into the next.
+template <class Extent> void Covering::AddRows(double low, double high, Extent&& extent) {
+    const int first = std::max(0, int(std::floor(std::max(-1.0, low - slack_))));
+    const int last = std::min(
+        size_.height() - 1, int(std::ceil(std::min(double(size_.height()), high + slack_))));
+    for (int top = first - first % kBandRows; top <= last; top += kBandRows) {
+        const int rowsFrom = std::max(top, first), rowsTo = std::min(top + kBandRows - 1, last);
+        const auto [left, right]
+            = extent(std::max(low, rowsFrom - slack_), std::min(high, rowsTo + slack_));
+        if (!(left <= right))
+            continue;
+        const int l = std::max(0, int(std::floor(std::max(-1.0, left - slack_))));
+        const int r = std::min(
+            size_.width() - 1, int(std::ceil(std::min(double(size_.width()), right + slack_))));
+        if (l <= r)
+            tiles_.Add(l, rowsFrom, r, rowsTo);
+    }
+}
+
 void Covering::AddSegment(Point from, Point to) {
     const auto part = Clipped(from, to);
     if (!part)
         return;
     const auto [a, b] = *part;
-    const double length = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-    const int pieces = std::max(1, int(std::ceil(length / kPiece)));
-    Point start = a;
-    for (int i = 1; i <= pieces; ++i) {
-        const double t = double(i) / pieces;
-        const Point end { a.x + t * (b.x - a.x), a.y + t * (b.y - a.y) };
-        AddPixels(std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x),
-            std::max(start.y, end.y));
-        start = end;
-    }
+    const auto xAt = [&](double y) { return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y); };
+    AddRows(std::min(a.y, b.y), std::max(a.y, b.y), [&](double y0, double y1) {
+        if (y0 > y1)
+            return std::pair(HUGE_VAL, -HUGE_VAL);
+        const double x0 = a.y == b.y ? a.x : xAt(y0), x1 = a.y == b.y ? b.x : xAt(y1);
+        return std::pair(std::min(x0, x1), std::max(x0, x1));
+    });
 }
 
-// The triangle, outline and inside, in bands of rows, each as wide as the triangle is there.
+// The triangle, outline and inside.
 void Covering::AddTriangle(Point a, Point b, Point c) {
-    const double top = std::max(0.0, std::floor(std::min({ a.y, b.y, c.y })));
-    const double bottom = std::min(double(size_.height()), std::ceil(std::max({ a.y, b.y, c.y })));
     const Point edges[3][2] = { { a, b }, { b, c }, { c, a } };
-    for (double y0 = top; y0 <= bottom; y0 += kTriangleBand) {
-        const double y1 = std::min(bottom, y0 + kTriangleBand);
+    // The columns the edges pass through between the rows y0 and y1.
+    const auto extent = [&](double y0, double y1) {
         double left = HUGE_VAL, right = -HUGE_VAL;
         for (const auto& [p, q] : edges) {
-            // The edge's part within the band of rows y0 … y1.
             const double dy = q.y - p.y;
             double t0 = 0, t1 = 1;
             if (dy == 0) {
@@ -154,9 +171,9 @@ void Covering::AddTriangle(Point a, Point b, Point c) {
                 right = std::max(right, x);
             }
         }
-        if (left <= right)
-            AddPixels(left, y0, right, y1);
-    }
+        return std::pair(left, right);
+    };
+    AddRows(std::min({ a.y, b.y, c.y }), std::max({ a.y, b.y, c.y }), extent);
 }
 
 void Covering::AddPolygon(const std::vector<TPoint>& points) {

@@ -21,10 +21,10 @@ public:
     // The tiles marked, within the image.
     QRegion Region() const;
 
-private:
     static constexpr int kTileWidth = 8;
     static constexpr int kTileHeight = 16;
 
+private:
     QSize size_;
     int columns_;
     int words_; // for each row of tiles
