@@ -32,9 +32,28 @@ std::pair<double, double> OffsetsWithChord(double half, double other, double low
     return { offset(high), offset(low) }; // the longer the chord, the nearer the centre
 }
 
+// Whether the outline can pass through the window's box: its pixels lie within a pixel of the
+// ellipse, which passes through the box grown by two where the box holds points both inside
+// and outside it. Its measure, (x/a)² + (y/b)², is least over a box at the box's point nearest
+// the centre along each axis on its own, and greatest at a corner.
+bool OutlineMeets(const DeviceEllipse& e, const PixelWindow& window) {
+    if (!(e.a > 0 && e.b > 0))
+        return true;
+    constexpr double kMargin = 2;
+    const double left = window.Left() - kMargin - e.cx, right = window.Right() + kMargin - e.cx;
+    const double top = window.Top() - kMargin - e.cy, bottom = window.Bottom() + kMargin - e.cy;
+    const auto measure
+        = [&](double x, double y) { return (x / e.a) * (x / e.a) + (y / e.b) * (y / e.b); };
+    const double least = measure(std::clamp(0.0, left, right), std::clamp(0.0, top, bottom));
+    const double most = measure(std::max(-left, right), std::max(-top, bottom));
+    return least <= 1 && most >= 1;
+}
+
 } // namespace
 
 void DrawEllipseHairline(const DeviceEllipse& e, QRgb colour, PixelWindow& window) {
+    if (!OutlineMeets(e, window))
+        return;
     // Where the outline turns 45°: from there to the side it is steeper.
     const double diagonal = std::hypot(e.a, e.b);
     const double turnX = diagonal > 0 ? e.a * e.a / diagonal : 0;

@@ -18,13 +18,6 @@ void FillRun(QRgb* pixels, std::int64_t count, QRgb colour) {
 
 } // namespace
 
-PixelRange CentresWithin(double from, double to) {
-    if (!(from < to)) // also where either is not a number
-        return { 0, 0 };
-    // The first centre at or after each: ceil(v - 0.5).
-    return { -FloorWhole(0.5 - from), -FloorWhole(0.5 - to) };
-}
-
 PixelWindow::PixelWindow(
     QImage& image, QPoint origin, int top, int bottom, std::span<const std::pair<int, int>> columns)
     : bits_(image.bits())
@@ -49,7 +42,8 @@ void PixelWindow::Fill(std::int64_t y, std::int64_t from, std::int64_t to, const
         }
         // The first line at or before `start`: where (x + y) mod period is 0.
         const int period = paint.hatchPeriod;
-        const std::int64_t phase = ((start + y) % period + period) % period;
+        std::int64_t phase = (start + y) % period;
+        phase += phase < 0 ? period : 0;
         for (std::int64_t line = start - phase; line < end; line += period) {
             const std::int64_t first = std::max(line, start);
             const std::int64_t last = std::min(line + paint.hatchWidth, end);
@@ -57,16 +51,6 @@ void PixelWindow::Fill(std::int64_t y, std::int64_t from, std::int64_t to, const
                 FillRun(At(first, y), last - first, paint.colour);
         }
     }
-}
-
-void PixelWindow::Put(std::int64_t x, std::int64_t y, QRgb colour) {
-    if (y < top_ || y >= bottom_)
-        return;
-    for (const auto& [left, right] : columns_)
-        if (x >= left && x < right) {
-            *At(x, y) = colour;
-            return;
-        }
 }
 
 void PixelWindow::Blend(int x, int y, QRgb colour, int alpha) {

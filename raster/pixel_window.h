@@ -23,10 +23,6 @@ struct Paint {
 // Columns [from, to), or rows.
 using PixelRange = std::pair<std::int64_t, std::int64_t>;
 
-// The pixels whose centres, at c + 0.5, lie in [from, to): the rule by which every shape's
-// inside is sampled, so that two shapes that meet share no pixel and leave none out.
-PixelRange CentresWithin(double from, double to);
-
 // Far enough beyond any image for a shape's coordinates to be clamped to, and near enough to
 // zero for a double to hold every whole number up to it.
 inline constexpr double kFarPixels = double(std::int64_t { 1 } << 40);
@@ -40,6 +36,15 @@ inline std::int64_t FloorWhole(double v) {
         return std::int64_t(kFarPixels);
     const auto whole = static_cast<std::int64_t>(v); // toward zero
     return whole - (double(whole) > v);
+}
+
+// The pixels whose centres, at c + 0.5, lie in [from, to): the rule by which every shape's
+// inside is sampled, so that two shapes that meet share no pixel and leave none out.
+inline PixelRange CentresWithin(double from, double to) {
+    if (!(from < to)) // also where either is not a number
+        return { 0, 0 };
+    // The first centre at or after each: ceil(v - 0.5).
+    return { -FloorWhole(0.5 - from), -FloorWhole(0.5 - to) };
 }
 
 // The pixel a coordinate lies in, and the one before it, which the coordinate lies in too where
@@ -70,7 +75,15 @@ public:
 
     // Colours the pixels of row y from column `from` to before `to` that lie in the window.
     void Fill(std::int64_t y, std::int64_t from, std::int64_t to, const Paint& paint);
-    void Put(std::int64_t x, std::int64_t y, QRgb colour);
+    void Put(std::int64_t x, std::int64_t y, QRgb colour) {
+        if (y < top_ || y >= bottom_)
+            return;
+        for (const auto& [left, right] : columns_)
+            if (x >= left && x < right) {
+                *At(x, y) = colour;
+                return;
+            }
+    }
     // Mixes the colour into the pixel, which must lie in the window, by `alpha` of 255.
     void Blend(int x, int y, QRgb colour, int alpha);
 

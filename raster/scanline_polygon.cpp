@@ -31,16 +31,20 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
     active.clear();
     for (std::int64_t y = first; y < last; ++y) {
         const double centre = double(y) + 0.5;
-        while (next < edges_.size() && edges_[next].y <= centre)
-            active.push_back(&edges_[next++]);
-        std::erase_if(active, [&](const Edge* e) { return e->y + e->dy <= centre; });
+        const auto ended = [&](const Edge* e) { return e->y + e->dy <= centre; };
+        for (; next < edges_.size() && edges_[next].y <= centre; ++next)
+            if (!ended(&edges_[next]))
+                active.push_back(&edges_[next]);
+        std::erase_if(active, ended);
         crossings_.clear();
         // Multiplied before it is divided, so that an edge between two pixels' centres, as
         // every edge of an unscaled frame is, crosses a centre line exactly where it does.
         for (const Edge* e : active)
             crossings_.push_back({ e->x + ((centre - e->y) * e->dx) / e->dy, e->winding });
-        std::sort(crossings_.begin(), crossings_.end(),
-            [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
+        // A row crosses few edges, most often two: sorted by insertion.
+        for (std::size_t i = 1; i < crossings_.size(); ++i)
+            for (std::size_t j = i; j > 0 && crossings_[j].x < crossings_[j - 1].x; --j)
+                std::swap(crossings_[j], crossings_[j - 1]);
         int winding = 0;
         for (std::size_t i = 0; i + 1 < crossings_.size(); ++i) {
             winding += rule_ == Rule::Alternate ? 1 : crossings_[i].winding;
