@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -10,11 +11,70 @@ struct Steps {
     double u0, v0, du, dv;
     PixelRange steps; // [first, last + 1) along u
 
+    // The line in whole numbers S times its coordinates (S a power of two): from step k = A/S
+    // + ½ on, v = B/S + (k − A/S)·DV/DU, so the pixel at step k is the whole part of
+    // (B·DU + (k·S − A)·DV) / (S·DU), with DU > 0.
+    struct Whole {
+        std::int64_t s, a, b, du, dv;
+    };
+
+    // Where the line's ends lie on a grid of 1/S of a pixel, S at most 256, as those of an
+    // unscaled frame (S = 1) and of a screen scaled by a quarter or an eighth do, and its
+    // numbers are small enough for the products to be held exactly, the line in whole numbers.
+    // Each step's pixel is then the quotient's whole part, which At's rounding keeps: a
+    // quotient that is no whole number lies at least 1/(S·DU) from one, far more than At's
+    // rounding errors, and one that is whole is held exactly by At at each step.
+    std::optional<Whole> InWholeNumbers(std::int64_t first, std::int64_t last) const {
+        constexpr double kLimit = double(1 << 20), kDenominatorLimit = double(1 << 24);
+        const double a = u0 - 0.5;
+        if (!(std::abs(a) < kLimit && std::abs(v0) < kLimit && std::abs(du) < kLimit)
+            || std::abs(double(first)) >= kLimit || std::abs(double(last)) >= kLimit)
+            return std::nullopt;
+        for (int shift = 0; shift <= 8; ++shift) {
+            const double scale = double(1 << shift); // scaling by a power of two is exact
+            const auto whole = [&](double v) { return v * scale == std::floor(v * scale); };
+            if (!(whole(a) && whole(v0) && whole(du) && whole(dv)))
+                continue;
+            if (std::abs(du) * scale * scale >= kDenominatorLimit)
+                return std::nullopt;
+            const double sign = du > 0 ? 1 : -1;
+            return Whole { std::int64_t(scale), std::int64_t(a * scale), std::int64_t(v0 * scale),
+                std::int64_t(sign * du * scale), std::int64_t(sign * dv * scale) };
+        }
+        return std::nullopt;
+    }
+
     // The pixel along v at step k. Multiplied before it is divided, so that a line between two
     // pixels' centres, as every line of an unscaled frame is, lands exactly between two pixels
     // where it passes between them.
     std::int64_t At(std::int64_t k) const {
         return FloorWhole(v0 + ((double(k) + 0.5 - u0) * dv) / du);
+    }
+
+    // Calls put(k, At(k)) for each step k in [first, last).
+    template <class Put> void ForEach(std::int64_t first, std::int64_t last, Put&& put) const {
+        if (first >= last)
+            return;
+        const std::optional<Whole> whole = InWholeNumbers(first, last);
+        if (!whole) {
+            for (std::int64_t k = first; k < last; ++k)
+                put(k, At(k));
+            return;
+        }
+        // A step adds S·DV to the numerator, at most the denominator either way.
+        const std::int64_t den = whole->s * whole->du, add = whole->s * whole->dv;
+        const std::int64_t num = whole->b * whole->du + (first * whole->s - whole->a) * whole->dv;
+        std::int64_t q = num / den, r = num % den;
+        if (r < 0)
+            --q, r += den;
+        for (std::int64_t k = first; k < last; ++k) {
+            put(k, q);
+            r += add;
+            if (r >= den)
+                ++q, r -= den;
+            else if (r < 0)
+                --q, r += den;
+        }
     }
 
     // The steps, of those in [from, to), whose pixel along v can lie in [low, high).
@@ -52,13 +112,13 @@ void DrawHairline(QPointF from, QPointF to, QRgb colour, PixelWindow& window) {
     if (steep) {
         const PixelRange k
             = line.Reaching(window.Top(), window.Bottom(), window.Left(), window.Right());
-        for (std::int64_t y = k.first; y < k.second; ++y)
-            window.Put(line.At(y), y, colour);
+        line.ForEach(
+            k.first, k.second, [&](std::int64_t y, std::int64_t x) { window.Put(x, y, colour); });
         return;
     }
     for (const auto& [left, right] : window.Columns()) {
         const PixelRange k = line.Reaching(left, right, window.Top(), window.Bottom());
-        for (std::int64_t x = k.first; x < k.second; ++x)
-            window.Put(x, line.At(x), colour);
+        line.ForEach(
+            k.first, k.second, [&](std::int64_t x, std::int64_t y) { window.Put(x, y, colour); });
     }
 }
