@@ -19,23 +19,22 @@ struct Steps {
     };
 
     // Where the line's ends lie on a grid of 1/S of a pixel, S at most 256, as those of an
-    // unscaled frame (S = 1) and of a screen scaled by a quarter or an eighth do, and its
-    // numbers are small enough for the products to be held exactly, the line in whole numbers.
-    // Each step's pixel is then the quotient's whole part, which At's rounding keeps: a
-    // quotient that is no whole number lies at least 1/(S·DU) from one, far more than At's
-    // rounding errors, and one that is whole is held exactly by At at each step.
+    // unscaled frame (S = 1) and of a screen scaled by a quarter or an eighth do, and the
+    // numbers S times its own and the steps' are below 2^24, the line in whole numbers. Each
+    // step's pixel is then the quotient's whole part, and At's the same: At's product is then
+    // exact, so a quotient that is a whole number it holds exactly, and one that is not lies at
+    // least 1/(S·DU) from one, at least eight times as far as At's rounding can take it.
     std::optional<Whole> InWholeNumbers(std::int64_t first, std::int64_t last) const {
-        constexpr double kLimit = double(1 << 20), kDenominatorLimit = double(1 << 24);
+        constexpr double kLimit = double(1 << 24);
         const double a = u0 - 0.5;
-        if (!(std::abs(a) < kLimit && std::abs(v0) < kLimit && std::abs(du) < kLimit)
-            || std::abs(double(first)) >= kLimit || std::abs(double(last)) >= kLimit)
-            return std::nullopt;
         for (int shift = 0; shift <= 8; ++shift) {
             const double scale = double(1 << shift); // scaling by a power of two is exact
-            const auto whole = [&](double v) { return v * scale == std::floor(v * scale); };
+            const auto whole = [&](double v) {
+                return std::abs(v * scale) < kLimit && v * scale == std::floor(v * scale);
+            };
             if (!(whole(a) && whole(v0) && whole(du) && whole(dv)))
                 continue;
-            if (std::abs(du) * scale * scale >= kDenominatorLimit)
+            if (!whole(double(first)) || !whole(double(last)))
                 return std::nullopt;
             const double sign = du > 0 ? 1 : -1;
             return Whole { std::int64_t(scale), std::int64_t(a * scale), std::int64_t(v0 * scale),
