@@ -30,7 +30,8 @@ struct Steps {
         for (int shift = 0; shift <= 8; ++shift) {
             const double scale = double(1 << shift); // scaling by a power of two is exact
             const auto whole = [&](double v) {
-                return std::abs(v * scale) < kLimit && v * scale == std::floor(v * scale);
+                // Below the limit, a whole number survives the trip through an integer.
+                return std::abs(v * scale) < kLimit && v * scale == double(std::int64_t(v * scale));
             };
             if (!(whole(a) && whole(v0) && whole(du) && whole(dv)))
                 continue;

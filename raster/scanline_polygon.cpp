@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The first column whose centre lies at or after x: ceil(x − ½).
+std::int64_t FirstCentreFrom(double x) {
+    return -FloorWhole(0.5 - x);
+}
+
+} // namespace
+
 void ScanlinePolygon::AddContour(std::span<const QPointF> points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         QPointF a = points[i], b = points[i + 1 < points.size() ? i + 1 : 0];
@@ -17,9 +26,45 @@ void ScanlinePolygon::AddContour(std::span<const QPointF> points) {
         }
         top_ = std::min(top_, a.y());
         bottom_ = std::max(bottom_, b.y());
-        edges_.push_back({ a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), winding });
+        Edge edge { a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), winding, {} };
+        edge.whole = InWholeNumbers(edge);
+        edges_.push_back(edge);
     }
     std::sort(edges_.begin(), edges_.end(), [](const Edge& p, const Edge& q) { return p.y < q.y; });
+}
+
+// With X, Y, DX, DY the edge's numbers S times, where it crosses the centre line of row r, less
+// ½, is P(r) / E with P(r) = 2X·DY + ((2r + 1)·S − 2Y)·DX − S·DY and E = 2S·DY, and the first
+// centre from there is the whole part of (P(r) + E − 1) / E. Where the ends lie on a grid of 1/S
+// of a pixel (S at most 256) and the numbers S times them are below 2^23, that column is the
+// one the division in doubles gives: its product is then exact, so a crossing on a centre it
+// holds exactly, and any other lies at least 1/E from one, at least eight times as far as its
+// rounding can take it.
+std::optional<ScanlinePolygon::Whole> ScanlinePolygon::InWholeNumbers(const Edge& e) {
+    constexpr double kLimit = double(1 << 23);
+    for (int shift = 0; shift <= 8; ++shift) {
+        const double scale = double(1 << shift); // scaling by a power of two is exact
+        const auto whole = [&](double v) {
+            // Below the limit, a whole number survives the trip through an integer.
+            return std::abs(v * scale) < kLimit && v * scale == double(std::int64_t(v * scale));
+        };
+        if (!(whole(e.x) && whole(e.y) && whole(e.dx) && whole(e.dy) && whole(e.x + e.dx)
+                && whole(e.y + e.dy)))
+            continue;
+        const std::int64_t s = std::int64_t(scale), x = std::int64_t(e.x * scale),
+                           y = std::int64_t(e.y * scale), dx = std::int64_t(e.dx * scale),
+                           dy = std::int64_t(e.dy * scale);
+        Whole w;
+        w.denominator = 2 * s * dy;
+        w.atRowZero = 2 * x * dy + (s - 2 * y) * dx - s * dy + w.denominator - 1;
+        w.perRow = 2 * s * dx;
+        w.step = w.perRow / w.denominator;
+        w.stepRest = w.perRow % w.denominator;
+        if (w.stepRest < 0)
+            --w.step, w.stepRest += w.denominator;
+        return w;
+    }
+    return std::nullopt;
 }
 
 void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
@@ -27,32 +72,56 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
     const std::int64_t first = std::max<std::int64_t>(rows.first, window.Top());
     const std::int64_t last = std::min<std::int64_t>(rows.second, window.Bottom());
     std::size_t next = 0; // the first edge, in the order of their tops, not yet reached
-    std::vector<const Edge*>& active = active_;
+    std::vector<Active>& active = active_;
     active.clear();
     for (std::int64_t y = first; y < last; ++y) {
         const double centre = double(y) + 0.5;
-        const auto ended = [&](const Edge* e) { return e->y + e->dy <= centre; };
-        for (; next < edges_.size() && edges_[next].y <= centre; ++next)
-            if (!ended(&edges_[next]))
-                active.push_back(&edges_[next]);
-        std::erase_if(active, ended);
+        const auto ended = [&](const Edge& e) { return e.y + e.dy <= centre; };
+        for (; next < edges_.size() && edges_[next].y <= centre; ++next) {
+            const Edge& e = edges_[next];
+            if (ended(e))
+                continue;
+            Active a { &e, 0, 0 };
+            if (e.whole) {
+                const Whole& w = *e.whole;
+                const std::int64_t p = w.atRowZero + y * w.perRow;
+                a.column = p / w.denominator;
+                a.rest = p % w.denominator;
+                if (a.rest < 0)
+                    --a.column, a.rest += w.denominator;
+            }
+            active.push_back(a);
+        }
+        std::erase_if(active, [&](const Active& a) { return ended(*a.edge); });
         crossings_.clear();
-        // Multiplied before it is divided, so that an edge between two pixels' centres, as
-        // every edge of an unscaled frame is, crosses a centre line exactly where it does.
-        for (const Edge* e : active)
-            crossings_.push_back({ e->x + ((centre - e->y) * e->dx) / e->dy, e->winding });
-        // A row crosses few edges, most often two: sorted by insertion.
+        for (Active& a : active) {
+            const Edge& e = *a.edge;
+            if (!e.whole) {
+                // Multiplied before it is divided, so that an edge between two pixels' centres
+                // crosses a centre line exactly where it does.
+                crossings_.push_back(
+                    { FirstCentreFrom(e.x + ((centre - e.y) * e.dx) / e.dy), e.winding });
+                continue;
+            }
+            crossings_.push_back({ a.column, e.winding });
+            // On to the next row.
+            const Whole& w = *e.whole;
+            a.column += w.step;
+            a.rest += w.stepRest;
+            if (a.rest >= w.denominator)
+                ++a.column, a.rest -= w.denominator;
+        }
+        // A row crosses few edges, most often two: sorted by insertion. Crossings in one column
+        // may come in either order, as the columns between them are none.
         for (std::size_t i = 1; i < crossings_.size(); ++i)
-            for (std::size_t j = i; j > 0 && crossings_[j].x < crossings_[j - 1].x; --j)
+            for (std::size_t j = i; j > 0 && crossings_[j].column < crossings_[j - 1].column; --j)
                 std::swap(crossings_[j], crossings_[j - 1]);
         int winding = 0;
         for (std::size_t i = 0; i + 1 < crossings_.size(); ++i) {
             winding += rule_ == Rule::Alternate ? 1 : crossings_[i].winding;
             const bool inside = rule_ == Rule::Alternate ? winding % 2 == 1 : winding != 0;
-            if (!inside)
-                continue;
-            const PixelRange columns = CentresWithin(crossings_[i].x, crossings_[i + 1].x);
-            window.Fill(y, columns.first, columns.second, paint);
+            if (inside)
+                window.Fill(y, crossings_[i].column, crossings_[i + 1].column, paint);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "raster/pixel_window.h"
 
 #include <QPointF>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,20 +26,37 @@ public:
     void Fill(const Paint& paint, PixelWindow& window) const;
 
 private:
+    // Where an edge crosses the rows' centre lines, in whole numbers (InWholeNumbers): the first
+    // centre from the crossing at row r is the whole part of (atRowZero + r·perRow) /
+    // denominator; from a row to the next it moves by step, and the rest of the division by
+    // stepRest, 0 ≤ stepRest < denominator.
+    struct Whole {
+        std::int64_t atRowZero, perRow, denominator, step, stepRest;
+    };
     // An edge from its upper end (x, y) down by (dx, dy), dy > 0, and which way it ran.
     struct Edge {
         double x, y, dx, dy;
         int winding;
+        std::optional<Whole> whole;
     };
+    // An edge the rows have reached, and the first centre from its crossing with the next one
+    // (where it has whole numbers) with the rest of that division.
+    struct Active {
+        const Edge* edge;
+        std::int64_t column, rest;
+    };
+    // The first column from where an edge crosses a row.
     struct Crossing {
-        double x;
+        std::int64_t column;
         int winding;
     };
+
+    static std::optional<Whole> InWholeNumbers(const Edge& edge);
 
     Rule rule_;
     std::vector<Edge> edges_;
     double top_ = 0, bottom_ = 0; // of the edges
     // Of one row, kept for their memory.
-    mutable std::vector<const Edge*> active_;
+    mutable std::vector<Active> active_;
     mutable std::vector<Crossing> crossings_;
 };
