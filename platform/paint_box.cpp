@@ -152,12 +152,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 void TPaintBox::PaintFrame(QPainter& painter, const QRegion& region, qreal ratio) const {
     if (region.isEmpty())
         return;
-    // The device pixels the region covers, however Qt's painter rounds its edges there.
-    QRegion device;
-    for (const QRect& r : region)
-        device += QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
-            QPoint(int(std::ceil((r.left() + r.width()) * ratio)) - 1,
-                int(std::ceil((r.top() + r.height()) * ratio)) - 1));
+    const QRegion device = DeviceCover(region, ratio);
     const QTransform toBuffer = painter.deviceTransform();
     const QPointF origin = toBuffer.map(QPointF(0, 0));
     painter.setWorldTransform(

@@ -4,27 +4,28 @@
 #include "raster/hairline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
 // The hatch's spacing at one pixel per pixel.
 constexpr int kHatchSpacing = 8;
 
-// The band `halfWidth` either side of the segment, reaching `reach` past each end; none where
-// the segment has no length.
-void AddBand(ScanlinePolygon& polygon, QPointF from, QPointF to, double halfWidth, double reach) {
+// The corners of the band `halfWidth` either side of the segment, reaching `reach` past each
+// end; none where the segment has no length.
+std::optional<std::array<QPointF, 4>> Band(
+    QPointF from, QPointF to, double halfWidth, double reach) {
     const QPointF along = to - from;
     const double length = std::hypot(along.x(), along.y());
     if (!(length > 0))
-        return;
+        return std::nullopt;
     const QPointF d = along / length;
     const QPointF n(-d.y() * halfWidth, d.x() * halfWidth);
     const QPointF a = from - d * reach, b = to + d * reach;
-    // Every band turns the same way, so that the union of a polygon's edges winds once.
-    const QPointF corners[] = { a + n, b + n, b - n, a - n };
-    polygon.AddContour(corners);
+    return std::array { a + n, b + n, b - n, a - n };
 }
 
 } // namespace
@@ -63,14 +64,28 @@ Paint CallShape::Brush(const DrawCall& call) const {
     return { ToQRgb(call.brush) };
 }
 
+CallShape::Bands::Piece CallShape::BandPiece(std::span<const QPointF> corners) {
+    Bands::Piece piece { ScanlinePolygon(ScanlinePolygon::Rule::Alternate), HUGE_VAL, HUGE_VAL,
+        -HUGE_VAL, -HUGE_VAL };
+    piece.polygon.AddContour(corners);
+    for (const QPointF p : corners) {
+        piece.left = std::min(piece.left, p.x() - 1);
+        piece.top = std::min(piece.top, p.y() - 1);
+        piece.right = std::max(piece.right, p.x() + 1);
+        piece.bottom = std::max(piece.bottom, p.y() + 1);
+    }
+    return piece;
+}
+
 void CallShape::AddLine(QPointF from, QPointF to, QRgb colour) {
     if (lineWidth_ == 1) {
         pieces_.push_back(Hairlines { { Hairline(from, to) }, colour });
         return;
     }
-    Area band { ScanlinePolygon(ScanlinePolygon::Rule::Winding), { colour } };
-    AddBand(band.polygon, from, to, lineWidth_ / 2.0, 0);
-    pieces_.push_back(std::move(band));
+    Bands line { {}, colour };
+    if (const auto corners = Band(from, to, lineWidth_ / 2.0, 0))
+        line.pieces.push_back(BandPiece(*corners));
+    pieces_.push_back(std::move(line));
 }
 
 void CallShape::AddPolygon(const DrawCall& call) {
@@ -94,9 +109,13 @@ void CallShape::AddPolygon(const DrawCall& call) {
         pieces_.push_back(std::move(outline));
         return;
     }
-    Area outline { ScanlinePolygon(ScanlinePolygon::Rule::Winding), { pen } };
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        AddBand(outline.polygon, edge(i).first, edge(i).second, lineWidth_ / 2.0, lineWidth_ / 2.0);
+    Bands outline { {}, pen };
+    outline.pieces.reserve(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (const auto band
+            = Band(edge(i).first, edge(i).second, lineWidth_ / 2.0, lineWidth_ / 2.0))
+            outline.pieces.push_back(BandPiece(*band));
+    }
     pieces_.push_back(std::move(outline));
 }
 
@@ -121,6 +140,12 @@ void CallShape::Draw(PixelWindow& window) const {
                 if (line.left < window.Right() && line.right > window.Left()
                     && line.top < window.Bottom() && line.bottom > window.Top())
                     DrawHairline(line.from, line.to, lines->colour, window);
+        } else if (const auto* bands = std::get_if<Bands>(&piece)) {
+            const Paint paint { bands->colour };
+            for (const Bands::Piece& band : bands->pieces)
+                if (band.left < window.Right() && band.right > window.Left()
+                    && band.top < window.Bottom() && band.bottom > window.Top())
+                    band.polygon.Fill(paint, window);
         } else if (const auto* area = std::get_if<Area>(&piece))
             area->polygon.Fill(area->paint, window);
         else if (const auto* fill = std::get_if<EllipseFill>(&piece))

@@ -6,6 +6,7 @@
 #include "raster/scanline_polygon.h"
 
 #include <QPointF>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,16 @@ private:
         std::vector<Line> lines;
         QRgb colour;
     };
+    // Lines wider than a pixel, each band tried only where its box meets the window: the
+    // union of a polygon's edges is the union of their bands, as they are of one colour.
+    struct Bands {
+        struct Piece {
+            ScanlinePolygon polygon;
+            double left, top, right, bottom; // around every pixel it may colour
+        };
+        std::vector<Piece> pieces;
+        QRgb colour;
+    };
     struct Area {
         ScanlinePolygon polygon;
         Paint paint;
@@ -54,9 +65,10 @@ private:
         int width;
         QRgb colour;
     };
-    using Piece = std::variant<Hairlines, Area, EllipseFill, EllipseOutline>;
+    using Piece = std::variant<Hairlines, Bands, Area, EllipseFill, EllipseOutline>;
 
     static Hairlines::Line Hairline(QPointF from, QPointF to);
+    static Bands::Piece BandPiece(std::span<const QPointF> corners);
     void AddLine(QPointF from, QPointF to, QRgb colour);
     void AddPolygon(const DrawCall& call);
     void AddEllipse(const DrawCall& call);

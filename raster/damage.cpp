@@ -278,27 +278,26 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qr
     return damage.Region();
 }
 
-// The device region's rectangles come in bands of rows; each maps to a band of the frame's
-// rows, and the bands of neighbouring ones overlap. So the rows are cut where any band starts
-// or ends, and each slice takes the columns of every band over it.
-QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size) {
-    if (ratio == 1)
-        return device;
+namespace {
+
+// The union of the rectangles, each [left, right) × [top, bottom), that `map` gives for each
+// of the region's (none where it gives an empty one), `map` keeping the order of edges. The
+// region keeps its rectangles in bands of rows, each band mapping to one band; the bands of
+// neighbouring ones may overlap. So the
+// rows are cut where any band starts or ends, and each slice takes the columns of every band
+// over it: a region made in one go, where adding one rectangle at a time would pass over all
+// of the region for each.
+template <class Map> QRegion UnionOfMapped(const QRegion& region, Map&& map) {
     struct Band {
         int top, bottom;
-        std::vector<std::pair<int, int>> columns; // [left, right), apart and in order
+        std::vector<std::pair<int, int>> columns; // [left, right)
     };
     std::vector<Band> bands;
-    for (const QRect& r : device) {
-        // Qt maps a region's corners to the nearest device pixels, so the frame's pixels down to
-        // and up to the damage's edges map on to them or beyond.
-        const int top = std::max(0, int(std::floor(r.top() / ratio)));
-        const int bottom = std::min(size.height(), int(std::ceil((r.top() + r.height()) / ratio)));
-        const int left = std::max(0, int(std::floor(r.left() / ratio)));
-        const int right = std::min(size.width(), int(std::ceil((r.left() + r.width()) / ratio)));
+    for (const QRect& r : region) {
+        const auto [left, top, right, bottom] = map(r);
         if (top >= bottom || left >= right)
             continue;
-        if (bands.empty() || bands.back().top != top)
+        if (bands.empty() || bands.back().top != top || bands.back().bottom != bottom)
             bands.push_back({ top, bottom, {} });
         auto& columns = bands.back().columns;
         if (!columns.empty() && left <= columns.back().second)
@@ -313,7 +312,9 @@ QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size) {
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     std::vector<QRect> rects;
     std::vector<std::pair<int, int>> slice;
-    std::size_t first = 0; // bands start in order: those before `first` end above this slice
+    // Bands start and end in order, as the region's do: those before `first` end above the
+    // slice.
+    std::size_t first = 0;
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const int top = cuts[i], bottom = cuts[i + 1];
         while (first < bands.size() && bands[first].bottom <= top)
@@ -332,7 +333,36 @@ QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size) {
         }
     }
     // Slices apart and in order, runs apart and in order, as a region keeps its rectangles.
-    QRegion logical;
-    logical.setRects(rects.data(), static_cast<int>(rects.size()));
-    return logical;
+    QRegion united;
+    united.setRects(rects.data(), static_cast<int>(rects.size()));
+    return united;
+}
+
+struct Edges {
+    int left, top, right, bottom;
+};
+
+} // namespace
+
+QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size) {
+    if (ratio == 1)
+        return device;
+    return UnionOfMapped(device, [&](const QRect& r) {
+        // Qt maps a region's corners to the nearest device pixels, so the frame's pixels down to
+        // and up to the damage's edges map on to them or beyond.
+        return Edges { std::max(0, int(std::floor(r.left() / ratio))),
+            std::max(0, int(std::floor(r.top() / ratio))),
+            std::min(size.width(), int(std::ceil((r.left() + r.width()) / ratio))),
+            std::min(size.height(), int(std::ceil((r.top() + r.height()) / ratio))) };
+    });
+}
+
+QRegion DeviceCover(const QRegion& logical, qreal ratio) {
+    if (ratio == 1)
+        return logical;
+    return UnionOfMapped(logical, [&](const QRect& r) {
+        return Edges { int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio)),
+            int(std::ceil((r.left() + r.width()) * ratio)),
+            int(std::ceil((r.top() + r.height()) * ratio)) };
+    });
 }

@@ -23,3 +23,7 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qr
 // of `ratio` device pixels to a pixel, as Qt maps a paint's region there: what to paint anew to
 // show them.
 QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size);
+
+// The device pixels of a screen of `ratio` device pixels to a pixel that the region's pixels
+// cover, however Qt's painter rounds their edges there: what to draw to paint the region.
+QRegion DeviceCover(const QRegion& logical, qreal ratio);

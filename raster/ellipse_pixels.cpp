@@ -32,20 +32,27 @@ std::pair<double, double> OffsetsWithChord(double half, double other, double low
     return { offset(high), offset(low) }; // the longer the chord, the nearer the centre
 }
 
+// The least and the greatest of an ellipse's measure, (x/a)² + (y/b)² from its centre, over
+// the window's box grown by `margin` on every side: the least at the box's point nearest the
+// centre along each axis on its own, the greatest at a corner. Where the box lies wholly outside
+// the ellipse the least is above 1; where wholly inside, the greatest is below 1.
+std::pair<double, double> MeasureOver(
+    const DeviceEllipse& e, const PixelWindow& window, double margin) {
+    const double left = window.Left() - margin - e.cx, right = window.Right() + margin - e.cx;
+    const double top = window.Top() - margin - e.cy, bottom = window.Bottom() + margin - e.cy;
+    const auto measure
+        = [&](double x, double y) { return (x / e.a) * (x / e.a) + (y / e.b) * (y / e.b); };
+    return { measure(std::clamp(0.0, left, right), std::clamp(0.0, top, bottom)),
+        measure(std::max(-left, right), std::max(-top, bottom)) };
+}
+
 // Whether the outline can pass through the window's box: its pixels lie within a pixel of the
-// ellipse, which passes through the box grown by two where the box holds points both inside
-// and outside it. Its measure, (x/a)² + (y/b)², is least over a box at the box's point nearest
-// the centre along each axis on its own, and greatest at a corner.
+// ellipse, which passes through the box grown by two where the box holds points both inside and
+// outside it.
 bool OutlineMeets(const DeviceEllipse& e, const PixelWindow& window) {
     if (!(e.a > 0 && e.b > 0))
         return true;
-    constexpr double kMargin = 2;
-    const double left = window.Left() - kMargin - e.cx, right = window.Right() + kMargin - e.cx;
-    const double top = window.Top() - kMargin - e.cy, bottom = window.Bottom() + kMargin - e.cy;
-    const auto measure
-        = [&](double x, double y) { return (x / e.a) * (x / e.a) + (y / e.b) * (y / e.b); };
-    const double least = measure(std::clamp(0.0, left, right), std::clamp(0.0, top, bottom));
-    const double most = measure(std::max(-left, right), std::max(-top, bottom));
+    const auto [least, most] = MeasureOver(e, window, 2);
     return least <= 1 && most >= 1;
 }
 
@@ -130,6 +137,11 @@ void DrawEllipseRing(const DeviceEllipse& e, double width, QRgb colour, PixelWin
     const PixelRange rows = CentresWithin(outer.cy - outer.b, outer.cy + outer.b);
     const PixelRange holeRows
         = hollow ? CentresWithin(inner.cy - inner.b, inner.cy + inner.b) : PixelRange { 0, 0 };
+    // A band of the damage inside the hole, or outside the ring, has none of its pixels.
+    if (outer.a > 0 && outer.b > 0 && MeasureOver(outer, window, 0).first > 1)
+        return;
+    if (hollow && MeasureOver(inner, window, 0).second < 1)
+        return;
     const Paint paint { colour };
     const std::int64_t from = std::max<std::int64_t>(rows.first, window.Top());
     const std::int64_t to = std::min<std::int64_t>(rows.second, window.Bottom());

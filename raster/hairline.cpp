@@ -1,5 +1,7 @@
 #include "raster/hairline.h"
 
+#include "raster/pixel_grid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -25,23 +27,14 @@ struct Steps {
     // exact, so a quotient that is a whole number it holds exactly, and one that is not lies at
     // least 1/(S·DU) from one, at least eight times as far as At's rounding can take it.
     std::optional<Whole> InWholeNumbers(std::int64_t first, std::int64_t last) const {
-        constexpr double kLimit = double(1 << 24);
         const double a = u0 - 0.5;
-        for (int shift = 0; shift <= 8; ++shift) {
-            const double scale = double(1 << shift); // scaling by a power of two is exact
-            const auto whole = [&](double v) {
-                // Below the limit, a whole number survives the trip through an integer.
-                return std::abs(v * scale) < kLimit && v * scale == double(std::int64_t(v * scale));
-            };
-            if (!(whole(a) && whole(v0) && whole(du) && whole(dv)))
-                continue;
-            if (!whole(double(first)) || !whole(double(last)))
-                return std::nullopt;
-            const double sign = du > 0 ? 1 : -1;
-            return Whole { std::int64_t(scale), std::int64_t(a * scale), std::int64_t(v0 * scale),
-                std::int64_t(sign * du * scale), std::int64_t(sign * dv * scale) };
-        }
-        return std::nullopt;
+        const std::optional<std::int64_t> grid
+            = GridOf({ a, v0, du, dv, double(first), double(last) }, double(1 << 24));
+        if (!grid)
+            return std::nullopt;
+        const double scale = double(*grid), sign = du > 0 ? 1 : -1;
+        return Whole { *grid, std::int64_t(a * scale), std::int64_t(v0 * scale),
+            std::int64_t(sign * du * scale), std::int64_t(sign * dv * scale) };
     }
 
     // The pixel along v at step k. Multiplied before it is divided, so that a line between two

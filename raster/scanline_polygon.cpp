@@ -1,5 +1,7 @@
 #include "raster/scanline_polygon.h"
 
+#include "raster/pixel_grid.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,7 @@ std::int64_t FirstCentreFrom(double x) {
 } // namespace
 
 void ScanlinePolygon::AddContour(std::span<const QPointF> points) {
+    edges_.reserve(edges_.size() + points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         QPointF a = points[i], b = points[i + 1 < points.size() ? i + 1 : 0];
         if (a.y() == b.y() || !std::isfinite(a.y()) || !std::isfinite(b.y()))
@@ -30,7 +33,7 @@ void ScanlinePolygon::AddContour(std::span<const QPointF> points) {
         edge.whole = InWholeNumbers(edge);
         edges_.push_back(edge);
     }
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& p, const Edge& q) { return p.y < q.y; });
+    sorted_ = false;
 }
 
 // With X, Y, DX, DY the edge's numbers S times, where it crosses the centre line of row r, less
@@ -41,61 +44,63 @@ void ScanlinePolygon::AddContour(std::span<const QPointF> points) {
 // holds exactly, and any other lies at least 1/E from one, at least eight times as far as its
 // rounding can take it.
 std::optional<ScanlinePolygon::Whole> ScanlinePolygon::InWholeNumbers(const Edge& e) {
-    constexpr double kLimit = double(1 << 23);
-    for (int shift = 0; shift <= 8; ++shift) {
-        const double scale = double(1 << shift); // scaling by a power of two is exact
-        const auto whole = [&](double v) {
-            // Below the limit, a whole number survives the trip through an integer.
-            return std::abs(v * scale) < kLimit && v * scale == double(std::int64_t(v * scale));
-        };
-        if (!(whole(e.x) && whole(e.y) && whole(e.dx) && whole(e.dy) && whole(e.x + e.dx)
-                && whole(e.y + e.dy)))
-            continue;
-        const std::int64_t s = std::int64_t(scale), x = std::int64_t(e.x * scale),
-                           y = std::int64_t(e.y * scale), dx = std::int64_t(e.dx * scale),
-                           dy = std::int64_t(e.dy * scale);
-        Whole w;
-        w.denominator = 2 * s * dy;
-        w.atRowZero = 2 * x * dy + (s - 2 * y) * dx - s * dy + w.denominator - 1;
-        w.perRow = 2 * s * dx;
-        w.step = w.perRow / w.denominator;
-        w.stepRest = w.perRow % w.denominator;
-        if (w.stepRest < 0)
-            --w.step, w.stepRest += w.denominator;
-        return w;
-    }
-    return std::nullopt;
+    const std::optional<std::int64_t> grid
+        = GridOf({ e.x, e.y, e.dx, e.dy, e.x + e.dx, e.y + e.dy }, double(1 << 23));
+    if (!grid)
+        return std::nullopt;
+    const double scale = double(*grid);
+    const std::int64_t s = *grid, x = std::int64_t(e.x * scale), y = std::int64_t(e.y * scale),
+                       dx = std::int64_t(e.dx * scale), dy = std::int64_t(e.dy * scale);
+    Whole w;
+    w.denominator = 2 * s * dy;
+    w.atRowZero = 2 * x * dy + (s - 2 * y) * dx - s * dy + w.denominator - 1;
+    w.perRow = 2 * s * dx;
+    w.step = w.perRow / w.denominator;
+    w.stepRest = w.perRow % w.denominator;
+    if (w.stepRest < 0)
+        --w.step, w.stepRest += w.denominator;
+    return w;
 }
 
 void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
     const PixelRange rows = CentresWithin(top_, bottom_);
     const std::int64_t first = std::max<std::int64_t>(rows.first, window.Top());
     const std::int64_t last = std::min<std::int64_t>(rows.second, window.Bottom());
-    std::size_t next = 0; // the first edge, in the order of their tops, not yet reached
+    // In the order of their tops, once all contours are in: a line's outline adds one for
+    // each of its edges.
+    if (!sorted_) {
+        std::sort(
+            edges_.begin(), edges_.end(), [](const Edge& p, const Edge& q) { return p.y < q.y; });
+        sorted_ = true;
+        resumeAt_ = kNone;
+    }
+    if (first >= last)
+        return;
+    // The bands of a frame come down its rows in order, so the edges reached carry over from
+    // one band to the next below it, and a band need not pass over every edge above it again.
     std::vector<Active>& active = active_;
-    active.clear();
+    if (first < resumeAt_) {
+        active.clear();
+        next_ = 0;
+    } else if (first > resumeAt_) {
+        for (Active& a : active)
+            Reach(a, first);
+    }
+    std::size_t& next = next_; // the first edge, in the order of their tops, not yet reached
     for (std::int64_t y = first; y < last; ++y) {
         const double centre = double(y) + 0.5;
         const auto ended = [&](const Edge& e) { return e.y + e.dy <= centre; };
         for (; next < edges_.size() && edges_[next].y <= centre; ++next) {
-            const Edge& e = edges_[next];
-            if (ended(e))
+            if (ended(edges_[next]))
                 continue;
-            Active a { &e, 0, 0 };
-            if (e.whole) {
-                const Whole& w = *e.whole;
-                const std::int64_t p = w.atRowZero + y * w.perRow;
-                a.column = p / w.denominator;
-                a.rest = p % w.denominator;
-                if (a.rest < 0)
-                    --a.column, a.rest += w.denominator;
-            }
+            Active a { next, 0, 0 };
+            Reach(a, y);
             active.push_back(a);
         }
-        std::erase_if(active, [&](const Active& a) { return ended(*a.edge); });
+        std::erase_if(active, [&](const Active& a) { return ended(edges_[a.edge]); });
         crossings_.clear();
         for (Active& a : active) {
-            const Edge& e = *a.edge;
+            const Edge& e = edges_[a.edge];
             if (!e.whole) {
                 // Multiplied before it is divided, so that an edge between two pixels' centres
                 // crosses a centre line exactly where it does.
@@ -124,4 +129,17 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
                 window.Fill(y, crossings_[i].column, crossings_[i + 1].column, paint);
         }
     }
+    resumeAt_ = last;
+}
+
+void ScanlinePolygon::Reach(Active& a, std::int64_t row) const {
+    const std::optional<Whole>& whole = edges_[a.edge].whole;
+    if (!whole)
+        return;
+    const Whole& w = *whole;
+    const std::int64_t p = w.atRowZero + row * w.perRow;
+    a.column = p / w.denominator;
+    a.rest = p % w.denominator;
+    if (a.rest < 0)
+        --a.column, a.rest += w.denominator;
 }

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -42,7 +43,7 @@ private:
     // An edge the rows have reached, and the first centre from its crossing with the next one
     // (where it has whole numbers) with the rest of that division.
     struct Active {
-        const Edge* edge;
+        std::size_t edge; // in edges_
         std::int64_t column, rest;
     };
     // The first column from where an edge crosses a row.
@@ -52,11 +53,18 @@ private:
     };
 
     static std::optional<Whole> InWholeNumbers(const Edge& edge);
+    // Sets the edge's first column from its crossing with the row, where it has whole numbers.
+    void Reach(Active& active, std::int64_t row) const;
 
     Rule rule_;
-    std::vector<Edge> edges_;
+    mutable std::vector<Edge> edges_;
+    mutable bool sorted_ = true;
     double top_ = 0, bottom_ = 0; // of the edges
-    // Of one row, kept for their memory.
+    static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    // The edges the rows down to resumeAt_ have reached and not left, the first of the others,
+    // and the row the last fill ended before: a fill from there on or below carries them over.
     mutable std::vector<Active> active_;
+    mutable std::size_t next_ = 0;
+    mutable std::int64_t resumeAt_ = kNone;
     mutable std::vector<Crossing> crossings_;
 };

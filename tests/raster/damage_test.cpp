@@ -9,6 +9,7 @@
 #include "render/sectors.h"
 #include "whole_frame.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -284,6 +285,29 @@ TEST_P(AtRatio, LogicalCoverHoldsTheDeviceDamage) {
         const QRegion cover = LogicalCover(damage, ratio, size);
         EXPECT_TRUE((damage - DeviceRegion(cover, ratio)).isEmpty()) << "scene " << scene;
         EXPECT_TRUE((cover - QRect(QPoint(), size)).isEmpty());
+    }
+}
+
+// What a paint of a region draws at a screen's pixels: each rectangle from the device pixel its
+// corner lies in to the one its far corner does, all of them together (and so all that Qt
+// clips the paint to), however the rectangles' bands meet there.
+TEST_P(AtRatio, DeviceCoverIsEveryRectanglesDevicePixels) {
+    const qreal ratio = GetParam();
+    std::mt19937 random(9);
+    for (int scene = 0; scene < 60; ++scene) {
+        QRegion logical;
+        for (int n = int(random() % 20); n > 0; --n)
+            logical += QRect(int(random() % 400), int(random() % 300), 1 + int(random() % 50),
+                1 + int(random() % 30));
+        QRegion expected;
+        for (const QRect& r : logical)
+            expected += QRect(
+                QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+                QPoint(int(std::ceil((r.left() + r.width()) * ratio)) - 1,
+                    int(std::ceil((r.top() + r.height()) * ratio)) - 1));
+        const QRegion cover = DeviceCover(logical, ratio);
+        EXPECT_TRUE((cover ^ expected).isEmpty()) << "scene " << scene;
+        EXPECT_TRUE((DeviceRegion(logical, ratio) - cover).isEmpty()) << "scene " << scene;
     }
 }
 
