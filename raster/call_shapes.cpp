@@ -64,17 +64,23 @@ Paint CallShape::Brush(const DrawCall& call) const {
     return { ToQRgb(call.brush) };
 }
 
-CallShape::Bands::Piece CallShape::BandPiece(std::span<const QPointF> corners) {
-    Bands::Piece piece { ScanlinePolygon(ScanlinePolygon::Rule::Alternate), HUGE_VAL, HUGE_VAL,
-        -HUGE_VAL, -HUGE_VAL };
-    piece.polygon.AddContour(corners);
-    for (const QPointF p : corners) {
-        piece.left = std::min(piece.left, p.x() - 1);
-        piece.top = std::min(piece.top, p.y() - 1);
-        piece.right = std::max(piece.right, p.x() + 1);
-        piece.bottom = std::max(piece.bottom, p.y() + 1);
+CallShape::Bands::Piece CallShape::BandPiece(
+    QPointF from, QPointF to, double halfWidth, double reach) {
+    // Every pixel of the band lies within half its width and its reach of the segment's box,
+    // and a pixel more.
+    const double around = halfWidth + reach + 1;
+    return { from, to, halfWidth, reach, std::min(from.x(), to.x()) - around,
+        std::min(from.y(), to.y()) - around, std::max(from.x(), to.x()) + around,
+        std::max(from.y(), to.y()) + around, std::nullopt };
+}
+
+void CallShape::Bands::Piece::Fill(const Paint& paint, PixelWindow& window) const {
+    if (!polygon) {
+        polygon.emplace(ScanlinePolygon::Rule::Alternate);
+        if (const auto corners = Band(from, to, halfWidth, reach))
+            polygon->AddContour(*corners);
     }
-    return piece;
+    polygon->Fill(paint, window);
 }
 
 void CallShape::AddLine(QPointF from, QPointF to, QRgb colour) {
@@ -82,9 +88,7 @@ void CallShape::AddLine(QPointF from, QPointF to, QRgb colour) {
         pieces_.push_back(Hairlines { { Hairline(from, to) }, colour });
         return;
     }
-    Bands line { {}, colour };
-    if (const auto corners = Band(from, to, lineWidth_ / 2.0, 0))
-        line.pieces.push_back(BandPiece(*corners));
+    Bands line { { BandPiece(from, to, lineWidth_ / 2.0, 0) }, colour };
     pieces_.push_back(std::move(line));
 }
 
@@ -111,11 +115,9 @@ void CallShape::AddPolygon(const DrawCall& call) {
     }
     Bands outline { {}, pen };
     outline.pieces.reserve(corners.size());
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        if (const auto band
-            = Band(edge(i).first, edge(i).second, lineWidth_ / 2.0, lineWidth_ / 2.0))
-            outline.pieces.push_back(BandPiece(*band));
-    }
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        outline.pieces.push_back(
+            BandPiece(edge(i).first, edge(i).second, lineWidth_ / 2.0, lineWidth_ / 2.0));
     pieces_.push_back(std::move(outline));
 }
 
@@ -145,7 +147,7 @@ void CallShape::Draw(PixelWindow& window) const {
             for (const Bands::Piece& band : bands->pieces)
                 if (band.left < window.Right() && band.right > window.Left()
                     && band.top < window.Bottom() && band.bottom > window.Top())
-                    band.polygon.Fill(paint, window);
+                    band.Fill(paint, window);
         } else if (const auto* area = std::get_if<Area>(&piece))
             area->polygon.Fill(area->paint, window);
         else if (const auto* fill = std::get_if<EllipseFill>(&piece))

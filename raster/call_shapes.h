@@ -6,7 +6,7 @@
 #include "raster/scanline_polygon.h"
 
 #include <QPointF>
-#include <span>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -42,12 +42,17 @@ private:
         std::vector<Line> lines;
         QRgb colour;
     };
-    // Lines wider than a pixel, each band tried only where its box meets the window: the
-    // union of a polygon's edges is the union of their bands, as they are of one colour.
+    // Lines wider than a pixel, each band tried only where its box meets the window, and made
+    // only then: the union of a polygon's edges is the union of their bands, as they are of one
+    // colour, and a band of the damage meets few of them.
     struct Bands {
         struct Piece {
-            ScanlinePolygon polygon;
+            QPointF from, to;
+            double halfWidth, reach;
             double left, top, right, bottom; // around every pixel it may colour
+            mutable std::optional<ScanlinePolygon> polygon;
+
+            void Fill(const Paint& paint, PixelWindow& window) const;
         };
         std::vector<Piece> pieces;
         QRgb colour;
@@ -68,7 +73,7 @@ private:
     using Piece = std::variant<Hairlines, Bands, Area, EllipseFill, EllipseOutline>;
 
     static Hairlines::Line Hairline(QPointF from, QPointF to);
-    static Bands::Piece BandPiece(std::span<const QPointF> corners);
+    static Bands::Piece BandPiece(QPointF from, QPointF to, double halfWidth, double reach);
     void AddLine(QPointF from, QPointF to, QRgb colour);
     void AddPolygon(const DrawCall& call);
     void AddEllipse(const DrawCall& call);
