@@ -29,7 +29,8 @@ void ScanlinePolygon::AddContour(std::span<const QPointF> points) {
         }
         top_ = std::min(top_, a.y());
         bottom_ = std::max(bottom_, b.y());
-        Edge edge { a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), winding, {} };
+        Edge edge { a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), winding, {}, 0 };
+        edge.slope = edge.dx / edge.dy;
         edge.whole = InWholeNumbers(edge);
         edges_.push_back(edge);
     }
@@ -104,8 +105,7 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
             if (!e.whole) {
                 // Multiplied before it is divided, so that an edge between two pixels' centres
                 // crosses a centre line exactly where it does.
-                crossings_.push_back(
-                    { FirstCentreFrom(e.x + ((centre - e.y) * e.dx) / e.dy), e.winding });
+                crossings_.push_back({ FirstColumnAt(e, centre), e.winding });
                 continue;
             }
             crossings_.push_back({ a.column, e.winding });
@@ -130,6 +130,18 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
         }
     }
     resumeAt_ = last;
+}
+
+std::int64_t ScanlinePolygon::FirstColumnAt(const Edge& e, double centre) {
+    const double quick = e.x + (centre - e.y) * e.slope - 0.5;
+    if (std::abs(quick) < kFarPixels) {
+        const auto whole = static_cast<std::int64_t>(quick) - (quick < 0);
+        const double fraction = quick - double(whole);
+        const double doubt = 1e-9 + 1e-14 * (std::abs(e.x) + std::abs(quick));
+        if (fraction > doubt && fraction < 1 - doubt)
+            return whole + 1;
+    }
+    return FirstCentreFrom(e.x + ((centre - e.y) * e.dx) / e.dy);
 }
 
 void ScanlinePolygon::Reach(Active& a, std::int64_t row) const {

@@ -39,6 +39,7 @@ private:
         double x, y, dx, dy;
         int winding;
         std::optional<Whole> whole;
+        double slope;
     };
     // An edge the rows have reached, and the first centre from its crossing with the next one
     // (where it has whole numbers) with the rest of that division.
@@ -55,6 +56,7 @@ private:
     static std::optional<Whole> InWholeNumbers(const Edge& edge);
     // Sets the edge's first column from its crossing with the row, where it has whole numbers.
     void Reach(Active& active, std::int64_t row) const;
+    static std::int64_t FirstColumnAt(const Edge& e, double centre);
 
     Rule rule_;
     mutable std::vector<Edge> edges_;
