@@ -134,7 +134,8 @@ void Covering::AddSegment(Point from, Point to) {
     const auto part = Clipped(from, to);
     if (!part)
         return;
-    const auto [a, b] = *part;
+    // Named rather than bound, so that the lambdas below can capture them on every compiler.
+    const Point a = part->first, b = part->second;
     const auto xAt = [&](double y) { return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y); };
     AddRows(std::min(a.y, b.y), std::max(a.y, b.y), [&](double y0, double y1) {
         if (y0 > y1)
