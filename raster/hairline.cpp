@@ -22,14 +22,14 @@ struct Steps {
 
     // Where the line's ends lie on a grid of 1/S of a pixel, S at most 256, as those of an
     // unscaled frame (S = 1) and of a screen scaled by a quarter or an eighth do, and the
-    // numbers S times its own and the steps' are below 2^24, the line in whole numbers. Each
+    // numbers S times its own and its steps' are below 2^24, the line in whole numbers. Each
     // step's pixel is then the quotient's whole part, and At's the same: At's product is then
     // exact, so a quotient that is a whole number it holds exactly, and one that is not lies at
     // least 1/(S·DU) from one, at least eight times as far as At's rounding can take it.
-    std::optional<Whole> InWholeNumbers(std::int64_t first, std::int64_t last) const {
+    std::optional<Whole> InWholeNumbers() const {
         const double a = u0 - 0.5;
         const std::optional<std::int64_t> grid
-            = GridOf({ a, v0, du, dv, double(first), double(last) }, double(1 << 24));
+            = GridOf({ a, v0, du, dv, double(steps.first), double(steps.second) }, double(1 << 24));
         if (!grid)
             return std::nullopt;
         const double scale = double(*grid), sign = du > 0 ? 1 : -1;
@@ -44,11 +44,13 @@ struct Steps {
         return FloorWhole(v0 + ((double(k) + 0.5 - u0) * dv) / du);
     }
 
-    // Calls put(k, At(k)) for each step k in [first, last).
-    template <class Put> void ForEach(std::int64_t first, std::int64_t last, Put&& put) const {
+    // Calls put(k, At(k)) for each step k in [first, last), steps of the line's, with the line
+    // in whole numbers where it has them.
+    template <class Put>
+    void ForEach(
+        std::int64_t first, std::int64_t last, const std::optional<Whole>& whole, Put&& put) const {
         if (first >= last)
             return;
-        const std::optional<Whole> whole = InWholeNumbers(first, last);
         if (!whole) {
             for (std::int64_t k = first; k < last; ++k)
                 put(k, At(k));
@@ -102,16 +104,17 @@ void DrawHairline(QPointF from, QPointF to, QRgb colour, PixelWindow& window) {
         const bool endOnCentre = std::ceil(u1 - 0.5) == u1 - 0.5;
         line.steps = { back.first + endOnCentre, back.second + startOnCentre };
     }
+    const std::optional<Steps::Whole> whole = line.InWholeNumbers();
     if (steep) {
         const PixelRange k
             = line.Reaching(window.Top(), window.Bottom(), window.Left(), window.Right());
-        line.ForEach(
-            k.first, k.second, [&](std::int64_t y, std::int64_t x) { window.Put(x, y, colour); });
+        line.ForEach(k.first, k.second, whole,
+            [&](std::int64_t y, std::int64_t x) { window.Put(x, y, colour); });
         return;
     }
     for (const auto& [left, right] : window.Columns()) {
         const PixelRange k = line.Reaching(left, right, window.Top(), window.Bottom());
-        line.ForEach(
-            k.first, k.second, [&](std::int64_t x, std::int64_t y) { window.Put(x, y, colour); });
+        line.ForEach(k.first, k.second, whole,
+            [&](std::int64_t x, std::int64_t y) { window.Put(x, y, colour); });
     }
 }
