@@ -59,9 +59,7 @@ struct Steps {
         // A step adds S·DV to the numerator, at most the denominator either way.
         const std::int64_t den = whole->s * whole->du, add = whole->s * whole->dv;
         const std::int64_t num = whole->b * whole->du + (first * whole->s - whole->a) * whole->dv;
-        std::int64_t q = num / den, r = num % den;
-        if (r < 0)
-            --q, r += den;
+        auto [q, r] = FloorDivide(num, den);
         for (std::int64_t k = first; k < last; ++k) {
             put(k, q);
             r += add;

@@ -28,3 +28,14 @@ inline std::optional<std::int64_t> GridOf(std::initializer_list<double> values, 
             return std::int64_t { 1 } << shift;
     return std::nullopt;
 }
+
+// The whole part of num / den, den > 0, rounded down, and the rest, 0 ≤ rest < den.
+struct FloorQuotient {
+    std::int64_t quotient, rest;
+};
+inline FloorQuotient FloorDivide(std::int64_t num, std::int64_t den) {
+    FloorQuotient q { num / den, num % den };
+    if (q.rest < 0)
+        --q.quotient, q.rest += den;
+    return q;
+}

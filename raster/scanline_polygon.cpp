@@ -56,10 +56,9 @@ std::optional<ScanlinePolygon::Whole> ScanlinePolygon::InWholeNumbers(const Edge
     w.denominator = 2 * s * dy;
     w.atRowZero = 2 * x * dy + (s - 2 * y) * dx - s * dy + w.denominator - 1;
     w.perRow = 2 * s * dx;
-    w.step = w.perRow / w.denominator;
-    w.stepRest = w.perRow % w.denominator;
-    if (w.stepRest < 0)
-        --w.step, w.stepRest += w.denominator;
+    const FloorQuotient step = FloorDivide(w.perRow, w.denominator);
+    w.step = step.quotient;
+    w.stepRest = step.rest;
     return w;
 }
 
@@ -103,8 +102,6 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
         for (Active& a : active) {
             const Edge& e = edges_[a.edge];
             if (!e.whole) {
-                // Multiplied before it is divided, so that an edge between two pixels' centres
-                // crosses a centre line exactly where it does.
                 crossings_.push_back({ FirstColumnAt(e, centre), e.winding });
                 continue;
             }
@@ -132,6 +129,10 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
     resumeAt_ = last;
 }
 
+// Found from the slope first, which a division each row would cost more than; where that
+// leaves the crossing within a hair of a centre, the division decides, multiplied before it
+// divides so that an edge between two pixels' centres crosses a centre line exactly where it
+// does. Both give the same column elsewhere, as they differ by a few units in the last place.
 std::int64_t ScanlinePolygon::FirstColumnAt(const Edge& e, double centre) {
     const double quick = e.x + (centre - e.y) * e.slope - 0.5;
     if (std::abs(quick) < kFarPixels) {
@@ -148,10 +149,8 @@ void ScanlinePolygon::Reach(Active& a, std::int64_t row) const {
     const std::optional<Whole>& whole = edges_[a.edge].whole;
     if (!whole)
         return;
-    const Whole& w = *whole;
-    const std::int64_t p = w.atRowZero + row * w.perRow;
-    a.column = p / w.denominator;
-    a.rest = p % w.denominator;
-    if (a.rest < 0)
-        --a.column, a.rest += w.denominator;
+    const FloorQuotient at
+        = FloorDivide(whole->atRowZero + row * whole->perRow, whole->denominator);
+    a.column = at.quotient;
+    a.rest = at.rest;
 }

@@ -56,6 +56,7 @@ private:
     static std::optional<Whole> InWholeNumbers(const Edge& edge);
     // Sets the edge's first column from its crossing with the row, where it has whole numbers.
     void Reach(Active& active, std::int64_t row) const;
+    // The first column from where an edge off the whole-number grid crosses a centre line.
     static std::int64_t FirstColumnAt(const Edge& e, double centre);
 
     Rule rule_;
