@@ -47,7 +47,7 @@ void FrameAgainstFloor(benchmark::State& state, QSize size, View view) {
     SilentErrorBox box;
     const auto form = MakeWindow(size, view, counter, box);
     if (view == View::SecondLaw
-        && (form->Sectors().Sector1Count == 0 || form->Sectors().Sector2Count == 0)) {
+        && (form->Sectors().Sector1.Count == 0 || form->Sectors().Sector2.Count == 0)) {
         state.SkipWithError("the sectors did not fill");
         return;
     }

@@ -198,17 +198,17 @@ int MeasureProgram(const Options& o) {
         // The sectors of a revolution are complete when the angle reaches the clearing window;
         // the first revolution may have started after the first sector's start angle.
         const SectorState& s = form.Sectors();
-        if (form.SpinEdit3->Value() == 300 && o.view == 2 && s.Sector1Count > 0
-            && s.Sector2Count > 0) {
+        if (form.SpinEdit3->Value() == 300 && o.view == 2 && s.Sector1.Count > 0
+            && s.Sector2.Count > 0) {
             const OrbitGeometry orbit = FitOrbits(form.PaintBox1->width(), form.PaintBox1->height(),
                 form.SpinEdit1->Value(), form.SpinEdit2->Value());
             const TPoint sunPixel { Round(orbit.SunX()), orbit.cy };
-            const double a1 = SectorArea(s.Sector1Points, s.Sector1Count, sunPixel);
-            const double a2 = SectorArea(s.Sector2Points, s.Sector2Count, sunPixel);
+            const double a1 = SectorArea(s.Sector1, sunPixel);
+            const double a2 = SectorArea(s.Sector2, sunPixel);
             std::printf(
                 "revolution %d: sector 1 %d points, area %.0f px2; sector 2 %d points, area "
                 "%.0f px2; areas differ by %.1f %%\n",
-                ++revolution, s.Sector1Count, a1, s.Sector2Count, a2,
+                ++revolution, s.Sector1.Count, a1, s.Sector2.Count, a2,
                 100 * std::abs(a1 - a2) / std::max(a1, a2));
         }
     });

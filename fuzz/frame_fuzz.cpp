@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (message != kInvalidOperation && message != kDivisionByZero)
                 std::abort();
         }
-        if (sectors.Sector1Count > SectorCapacity || sectors.Sector2Count > SectorCapacity)
+        if (sectors.Sector1.Count > SectorCapacity || sectors.Sector2.Count > SectorCapacity)
             std::abort();
         counter.now += 7;
     } while (size > 0);

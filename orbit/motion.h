@@ -2,9 +2,9 @@
 
 #include <optional>
 
-// How the planet moves at a mean anomaly, from the exact root of Kepler's equation (not the
-// drawing's iteration, whose error at high eccentricity would make the speed jump): what the
-// ear and the description tell, where the eye has the picture.
+// How the planet moves at a mean anomaly, from the root of Kepler's equation that places it
+// on the picture (SolveKepler): what the ear and the description tell, where the eye has the
+// picture.
 struct PlanetMotion {
     // Distance from the Sun as a share of the largest (the aphelion's): (1 − e·cos E)/(1 + e).
     double distanceShare = 1;
@@ -17,6 +17,3 @@ struct PlanetMotion {
 
 // For a mean anomaly in degrees and an eccentricity 0 ≤ e < 1; none for any other.
 std::optional<PlanetMotion> MotionAt(double meanAnomalyDegrees, double e);
-
-// The root of E − e·sin E = M (radians), 0 ≤ e < 1, to within a few units of the last place.
-double ExactEccentricAnomaly(double M, double e);

@@ -48,8 +48,10 @@ void DrawFrame(Canvas& canvas, const FrameInputs& in, SectorState& sectors,
     const TPoint sun { Round(sunX), orbit.cy };
 
     DrawAxes(canvas, orbit);
-    if (in.view == View::SecondLaw)
+    if (in.view == View::SecondLaw) {
+        PlaceSectors(sectors, orbit);
         DrawSectors(canvas, sectors, sun, in.angle);
+    }
 
     canvas.SetPenColor(palette::Blue);
     canvas.SetBrushStyle(BrushStyle::Clear);
@@ -78,7 +80,7 @@ void DrawFrame(Canvas& canvas, const FrameInputs& in, SectorState& sectors,
     }
 
     if (in.view == View::SecondLaw)
-        RecordSectors(sectors, in.angle, orbit.e1, planet);
+        RecordSectors(sectors, in.angle, orbit);
 
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColor(palette::Black);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orbit/orbit_fit.h"
 #include "orbit/point.h"
 
 #include <array>
@@ -9,19 +10,25 @@
 inline constexpr std::int32_t SectorCapacity = 161;
 
 using SectorPoints = std::array<TPoint, SectorCapacity>;
+using SectorAngles = std::array<std::int32_t, SectorCapacity>;
 
-// The two equal-time sectors of the second-law view. The readings are of the planet's own time
-// (sectors.h: PlanetTime), in performance-counter ticks; all fields are zero until the first
-// frame, and a start reading of 0 is a sector never started.
+// One equal-time sector. Its readings are of the planet's own time (sectors.h: PlanetTime), in
+// performance-counter ticks; a start reading of 0 is a sector never started.
+struct Sector {
+    std::int32_t Count = 0; // points held; 0: the sector is empty
+    SectorPoints Points {}; // the planet's places in the order recorded, on the orbit placed
+    SectorAngles Angles {}; // the angle (the planet's time) each place is of
+    std::int64_t Start = 0; // the planet's time when the sector began
+    std::int64_t Now = 0; // its time at the latest frame that checked whether it runs
+};
+
+// The two sectors of the second-law view. All fields are zero until the first frame.
 struct SectorState {
-    std::int32_t Sector1Count = 0; // points held in Sector1Points; 0: the sector is empty
-    std::int32_t Sector2Count = 0;
-    SectorPoints Sector1Points {}; // planet positions in the order recorded
-    SectorPoints Sector2Points {};
-    std::int64_t Sector1Start = 0; // the planet's time when the sector began
-    std::int64_t Sector1Now = 0; // its time at the latest frame that checked whether it runs
-    std::int64_t Sector2Start = 0;
-    std::int64_t Sector2Now = 0;
+    Sector Sector1; // from 20°, after the perihelion
+    Sector Sector2; // from after the aphelion
     std::int64_t CounterFrequency = 0; // ticks per second
     std::int64_t SectorDuration = 0; // ticks in half a second
+    // The orbit the points lie on. A frame whose orbit is another (the drawing area resized,
+    // zoomed or moved to another screen) places them again at their angles.
+    OrbitGeometry placedOn {};
 };

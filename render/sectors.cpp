@@ -1,5 +1,6 @@
 #include "render/sectors.h"
 
+#include "orbit/planet_position.h"
 #include "orbit/rounding.h"
 #include "render/palette.h"
 
@@ -9,38 +10,62 @@
 
 namespace {
 
-void DrawSector(
-    Canvas& canvas, const SectorPoints& points, std::int32_t count, TPoint sun, Rgb hatch) {
-    if (count <= 0)
+void DrawSector(Canvas& canvas, const Sector& sector, TPoint sun, Rgb hatch) {
+    if (sector.Count <= 0)
         return;
     canvas.SetBrushColor(hatch);
     canvas.SetBrushStyle(BrushStyle::BDiagonal);
     std::array<TPoint, SectorCapacity + 1> polygon;
-    std::copy_n(points.begin(), count, polygon.begin());
-    polygon[count] = sun;
-    canvas.Polygon(std::span(polygon.data(), static_cast<std::size_t>(count) + 1));
+    std::copy_n(sector.Points.begin(), sector.Count, polygon.begin());
+    polygon[sector.Count] = sun;
+    canvas.Polygon(std::span(polygon.data(), static_cast<std::size_t>(sector.Count) + 1));
 }
 
-void RecordSector(std::int32_t& count, SectorPoints& points, std::int64_t& start, std::int64_t& now,
-    std::int64_t angle, std::int64_t startAngle, std::int64_t frequency, std::int64_t duration,
-    TPoint planet) {
+void Append(Sector& sector, std::int32_t angle, const OrbitGeometry& orbit) {
+    // A list that is full drops the point rather than write past its end.
+    if (sector.Count >= SectorCapacity)
+        return;
+    sector.Points[sector.Count] = MainPlanetPosition(angle, orbit);
+    sector.Angles[sector.Count++] = angle;
+}
+
+void RecordSector(Sector& sector, std::int32_t angle, std::int64_t startAngle,
+    const SectorState& clock, const OrbitGeometry& orbit) {
     if (angle == startAngle) {
-        count = 0;
-        start = PlanetTime(angle, frequency);
+        sector.Count = 0;
+        sector.Start = PlanetTime(angle, clock.CounterFrequency);
     }
-    if (angle > startAngle) {
-        now = PlanetTime(angle, frequency);
-        const bool started = start != 0;
-        const bool again = count > 0 && points[count - 1] == planet;
-        // A list that is full drops the point rather than write past its end.
-        if (started && now - start < duration && !again && count < SectorCapacity)
-            points[count++] = planet;
+    if (angle <= startAngle)
+        return;
+    sector.Now = PlanetTime(angle, clock.CounterFrequency);
+    if (sector.Start == 0 || sector.Now - sector.Start >= clock.SectorDuration)
+        return;
+    const std::int32_t last = sector.Count > 0 ? sector.Angles[sector.Count - 1] : angle - 1;
+    if (angle == last)
+        return;
+    if (angle != last + 1) {
+        // The angle moved otherwise than the planet does: the fan it swept so far, step by step.
+        sector.Count = 0;
+        for (std::int64_t swept = startAngle + 1; swept < angle; ++swept)
+            Append(sector, static_cast<std::int32_t>(swept), orbit);
     }
+    Append(sector, angle, orbit);
+}
+
+bool SameMainOrbit(const OrbitGeometry& a, const OrbitGeometry& b) {
+    return a.a1 == b.a1 && a.b1 == b.b1 && a.e1 == b.e1 && a.cx == b.cx && a.cy == b.cy;
+}
+
+void Place(Sector& sector, const OrbitGeometry& orbit) {
+    for (std::int32_t i = 0; i < sector.Count; ++i)
+        sector.Points[i] = MainPlanetPosition(sector.Angles[i], orbit);
 }
 
 } // namespace
 
-double SectorArea(const SectorPoints& points, std::int32_t count, TPoint sun) {
+double SectorArea(const Sector& sector, TPoint sun) {
+    const std::int32_t count = sector.Count;
+    const SectorPoints& points = sector.Points;
     double twice = 0;
     for (std::int32_t i = 0; i <= count; ++i) {
         const TPoint a = i < count ? points[i] : sun;
@@ -60,14 +85,22 @@ void ReadSectorClock(SectorState& sectors, const PerformanceCounter& counter) {
 }
 
 void EmptySectors(SectorState& sectors) {
-    sectors.Sector1Count = 0;
-    sectors.Sector2Count = 0;
+    sectors.Sector1.Count = 0;
+    sectors.Sector2.Count = 0;
+}
+
+void PlaceSectors(SectorState& sectors, const OrbitGeometry& orbit) {
+    if (SameMainOrbit(sectors.placedOn, orbit))
+        return;
+    Place(sectors.Sector1, orbit);
+    Place(sectors.Sector2, orbit);
+    sectors.placedOn = orbit;
 }
 
 void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t angle) {
     canvas.SetPenColor(palette::Gray);
-    DrawSector(canvas, sectors.Sector1Points, sectors.Sector1Count, sun, palette::Yellow);
-    DrawSector(canvas, sectors.Sector2Points, sectors.Sector2Count, sun, palette::Lime);
+    DrawSector(canvas, sectors.Sector1, sun, palette::Yellow);
+    DrawSector(canvas, sectors.Sector2, sun, palette::Lime);
     canvas.SetBrushStyle(BrushStyle::Solid);
     if (angle > kClearingAfter && angle < kClearingBefore)
         EmptySectors(sectors);
@@ -80,10 +113,8 @@ std::int64_t PlanetTime(std::int64_t angle, std::int64_t frequency) {
     return ms * (frequency / 1000) + ms * (frequency % 1000) / 1000;
 }
 
-void RecordSectors(SectorState& sectors, std::int32_t angle, double e1, TPoint planet) {
-    const std::int64_t frequency = sectors.CounterFrequency, duration = sectors.SectorDuration;
-    RecordSector(sectors.Sector1Count, sectors.Sector1Points, sectors.Sector1Start,
-        sectors.Sector1Now, angle, kFirstSectorStartAngle, frequency, duration, planet);
-    RecordSector(sectors.Sector2Count, sectors.Sector2Points, sectors.Sector2Start,
-        sectors.Sector2Now, angle, SecondSectorStartAngle(e1), frequency, duration, planet);
+void RecordSectors(SectorState& sectors, std::int32_t angle, const OrbitGeometry& orbit) {
+    PlaceSectors(sectors, orbit);
+    RecordSector(sectors.Sector1, angle, kFirstSectorStartAngle, sectors, orbit);
+    RecordSector(sectors.Sector2, angle, SecondSectorStartAngle(orbit.e1), sectors, orbit);
 }

@@ -30,21 +30,30 @@ std::int64_t PlanetTime(std::int64_t angle, std::int64_t frequency);
 // Both sectors emptied, their start readings kept.
 void EmptySectors(SectorState& sectors);
 
+// Puts the sectors' points on the orbit at their angles, where they were placed on another
+// (a drawing area of another size): so a sector recorded before a resize is the same part of
+// the new orbit, never a shape off it.
+void PlaceSectors(SectorState& sectors, const OrbitGeometry& orbit);
+
 // Draws each non-empty sector as a polygon through its points closed by the Sun, outlined
 // gray and hatched yellow (first) or lime (second), sets the brush back to solid, then empties
 // both sectors when the angle lies in the clearing window. What was drawn stays on the image.
+// The sectors must have been placed on the frame's orbit.
 void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t angle);
 
 // The area of a sector in square pixels: the polygon through its points closed by the Sun
 // (the shoelace formula). Equal for both sectors of a revolution, within a few per cent: the
 // second law.
-double SectorArea(const SectorPoints& points, std::int32_t count, TPoint sun);
+double SectorArea(const Sector& sector, TPoint sun);
 
-// Records the planet into each sector that is running: a frame at a sector's start angle
-// empties it and takes the planet's time as its start; a frame beyond its start angle adds the
-// planet while less than SectorDuration of the planet's time lies between them. So a sector
-// spans the same half second of the planet's time however the angle gets through it: running,
-// paused and resumed, stepped by hand, or with ticks dropped. The planet at the place it was
-// last recorded at is not added again (a paused animation's repaints would fill the list), and
-// a full list takes no more points.
-void RecordSectors(SectorState& sectors, std::int32_t angle, double e1, TPoint planet);
+// Records the planet, at the angle on the orbit, into each sector that is running: a frame at
+// a sector's start angle empties it and takes the planet's time as its start; a frame beyond
+// its start angle adds the planet while less than SectorDuration of the planet's time lies
+// between them. So a sector spans the same half second of the planet's time however the angle
+// gets through it: running, paused and resumed, stepped by hand, or with ticks dropped. The
+// angle last recorded is not added again (a paused animation's repaints would fill the list).
+// An angle that is not the next after the last recorded one (typed back, or ahead by more than
+// a step) makes the sector afresh from its first angle after the start to this one, so that it
+// is always the fan the planet sweeps in consecutive steps, never a chord across the orbit.
+// A full list takes no more points.
+void RecordSectors(SectorState& sectors, std::int32_t angle, const OrbitGeometry& orbit);

@@ -11,15 +11,14 @@
 
 namespace {
 
-bool Recorded(std::int32_t count, std::int64_t start, std::int64_t now, std::int64_t duration) {
-    return count > 0 && now - start >= duration;
+bool Recorded(const Sector& sector, std::int64_t duration) {
+    return sector.Count > 0 && sector.Now - sector.Start >= duration;
 }
 
-std::string SectorWords(
-    std::int32_t count, std::int64_t start, std::int64_t now, std::int64_t duration) {
-    if (count <= 0)
+std::string SectorWords(const Sector& sector, std::int64_t duration) {
+    if (sector.Count <= 0)
         return "leer";
-    return Recorded(count, start, now, duration) ? "aufgezeichnet" : "wird aufgezeichnet";
+    return Recorded(sector, duration) ? "aufgezeichnet" : "wird aufgezeichnet";
 }
 
 // A share in per cent with one decimal, as German writes it: "4,2 %".
@@ -66,16 +65,15 @@ std::int64_t CompanionAngle(std::int32_t angle) {
 
 std::optional<RecordedShares> SharesOfRecordedSectors(
     const FrameInputs& inputs, const SectorState& s) {
-    if (!Recorded(s.Sector1Count, s.Sector1Start, s.Sector1Now, s.SectorDuration)
-        || !Recorded(s.Sector2Count, s.Sector2Start, s.Sector2Now, s.SectorDuration))
+    if (!Recorded(s.Sector1, s.SectorDuration) || !Recorded(s.Sector2, s.SectorDuration))
         return std::nullopt;
     const OrbitGeometry orbit = FitOrbits(inputs.width, inputs.height, inputs.p1, inputs.p2);
     const double ellipse = std::numbers::pi * orbit.a1 * orbit.b1;
     if (!(ellipse > 0))
         return std::nullopt;
     const TPoint sun { Round(orbit.SunX()), orbit.cy };
-    return RecordedShares { SectorArea(s.Sector1Points, s.Sector1Count, sun) / ellipse,
-        SectorArea(s.Sector2Points, s.Sector2Count, sun) / ellipse };
+    return RecordedShares { SectorArea(s.Sector1, sun) / ellipse,
+        SectorArea(s.Sector2, sun) / ellipse };
 }
 
 std::string SharesWords(const RecordedShares& shares) {
@@ -96,11 +94,9 @@ std::string DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
             return shares ? ", " + Percent(share) + " der Ellipse" : std::string();
         };
         text += " In gleichen Zeiten überstrichene Flächen: die gelbe "
-            + SectorWords(sectors.Sector1Count, sectors.Sector1Start, sectors.Sector1Now,
-                sectors.SectorDuration)
+            + SectorWords(sectors.Sector1, sectors.SectorDuration)
             + area(shares ? shares->yellow : 0) + ", die grüne "
-            + SectorWords(sectors.Sector2Count, sectors.Sector2Start, sectors.Sector2Now,
-                sectors.SectorDuration)
+            + SectorWords(sectors.Sector2, sectors.SectorDuration)
             + area(shares ? shares->green : 0) + ".";
         if (!shares && lastShares)
             text += " Zuletzt aufgezeichnet: " + SharesWords(*lastShares) + ".";

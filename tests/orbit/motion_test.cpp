@@ -8,15 +8,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-TEST(ExactEccentricAnomaly, SolvesKeplersEquationAcrossEccentricities) {
-    for (double e : { 0.0, 0.2, 0.6, 0.8, 0.98, 0.999 })
-        for (int degrees = -720; degrees <= 720; degrees += 7) {
-            const double M = degrees * kPi / 180;
-            const double E = ExactEccentricAnomaly(M, e);
-            EXPECT_NEAR(E - e * std::sin(E), M, 1e-12) << "e " << e << ", M " << degrees << "°";
-        }
-}
-
 TEST(MotionAt, PerihelionAndAphelionAreTheExtremes) {
     struct Case {
         double e, perihelionSpeed;

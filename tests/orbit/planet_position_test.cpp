@@ -1,7 +1,9 @@
 #include "orbit/planet_position.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -27,15 +29,45 @@ INSTANTIATE_TEST_SUITE_P(Planet, Positions,
     testing::Values(
         PositionCase { "perihelion_of_the_circle", 707, 524, 0, 0, 0, false, { 131, 262 } },
         PositionCase { "defaults_at_sixty", 707, 524, 60, 60, 60, false, { 374, 41 } },
-        // The coarse solver stops after 24 steps; the exact root would give (95, 241).
-        PositionCase { "one_degree_at_98", 707, 524, 98, 60, 1, false, { 88, 245 } },
+        // Where the iteration's coarse stop alone put it at (88, 245), 7 px off.
+        PositionCase { "one_degree_at_98", 707, 524, 98, 60, 1, false, { 95, 241 } },
         PositionCase { "aphelion_of_the_circle", 707, 524, 0, 0, 180, false, { 575, 262 } },
-        PositionCase { "companion_at_zero", 707, 524, 0, 60, 0, true, { 409, 152 } },
+        // At 409.54 on its orbit; the iteration's coarse stop alone gave 409.48, so 409.
+        PositionCase { "companion_at_zero", 707, 524, 0, 60, 0, true, { 410, 152 } },
         PositionCase {
             "collapsed_orbit_stays_at_the_centre", 150, 524, 0, 0, 77, false, { 75, 262 } },
         PositionCase { "collapsed_orbit_with_cycling_eccentricity", 150, 524, 150, 150, 68, true,
             { 75, 262 } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The root by bisection alone, slow and plainly right, to judge the solver's by.
+double BisectedEccentricAnomaly(double M, double e) {
+    double low = M - 1, high = M + 1;
+    for (int step = 0; step < 200; ++step) {
+        const double middle = (low + high) / 2;
+        (middle - e * std::sin(middle) < M ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+// Regression: the coarse stop put the planet up to 23 px from its place near the perihelion
+// at e ≥ 90 %, while the description and the sound told the exact one.
+TEST(Planet, StandsWithinHalfAPixelOfKeplersEquationsRoot) {
+    struct Area {
+        std::int32_t W, H;
+    };
+    for (const Area area : { Area { 707, 524 }, Area { 1770, 1004 } })
+        for (const std::int32_t p1 : { 0, 20, 60, 90, 98 })
+            for (std::int32_t angle = -40; angle <= 40; ++angle) {
+                const OrbitGeometry orbit = FitOrbits(area.W, area.H, p1, 60);
+                const double E = BisectedEccentricAnomaly(angle * std::numbers::pi / 180, orbit.e1);
+                const TPoint p = MainPlanetPosition(angle, orbit);
+                EXPECT_LE(std::fabs(p.x - (orbit.cx - orbit.a1 * std::cos(E))), 0.5)
+                    << area.W << " × " << area.H << ", " << p1 << " %, " << angle << "°";
+                EXPECT_LE(std::fabs(p.y - (orbit.cy - orbit.b1 * std::sin(E))), 0.5)
+                    << area.W << " × " << area.H << ", " << p1 << " %, " << angle << "°";
+            }
+}
 
 TEST(Planet, FirstStepMovesUpTheScreen) {
     const OrbitGeometry orbit = FitOrbits(707, 524, 60, 60);

@@ -252,7 +252,7 @@ TEST_P(PlainTick, DamagesASmallPartOfALargeArea) {
     DisplayList now;
     DrawFrame(now, scene.inputs, scene.sectors, scene.counter);
     if (GetParam().view == View::SecondLaw) {
-        ASSERT_GT(scene.sectors.Sector1Count, 0) << "a sector is recording";
+        ASSERT_GT(scene.sectors.Sector1.Count, 0) << "a sector is recording";
     }
     std::int64_t area = 0;
     for (const QRect& r : Damage(last, now, QSize(1920, 1080)))

@@ -65,12 +65,13 @@ TEST(Frame, ThirdLawViewAddsTheCompanion) {
         "brush 255,0,0",
         "ellipse (126,257)-(137,268)",
         "brush 0,0,128",
-        "ellipse (404,147)-(415,158)",
+        // At 409.54 on its orbit by Kepler's equation's root.
+        "ellipse (405,147)-(416,158)",
         "brush clear",
         "font 0,0,0",
         "text (336,272) Sonne",
         "text (110,271) Planet",
-        "text (388,161) Planet",
+        "text (389,161) Planet",
     };
     EXPECT_EQ(Draw(DesignArea(0, 60, 0, View::ThirdLaw)), expected);
 }

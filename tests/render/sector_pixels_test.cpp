@@ -19,7 +19,7 @@ TEST(SectorPixels, HatchRisesAndLetsTheAxisShowThrough) {
         image = DrawnWhole(calls, QSize(707, 524));
         counter.now += 10;
     }
-    ASSERT_GT(sectors.Sector1Count, 30);
+    ASSERT_GT(sectors.Sector1.Count, 30);
 
     const QColor yellow(255, 255, 0), green(0, 128, 0);
     // Inside the sector, between the Sun (186, 262) and the planet's path up the orbit's left.

@@ -130,11 +130,11 @@ TEST_F(FormTest, UpAtTheMaximumDrawsNothing) {
     form->SpinEdit3->SetValue(20);
     counter.now += 10;
     form->SpinEdit3->SetValue(21);
-    ASSERT_EQ(form->Sectors().Sector1Count, 1);
+    ASSERT_EQ(form->Sectors().Sector1.Count, 1);
     MarkShownFrame();
     QTest::keyClick(form->SpinEdit1->Editor(), Qt::Key_Up);
     EXPECT_TRUE(MarkStillShown());
-    EXPECT_EQ(form->Sectors().Sector1Count, 1);
+    EXPECT_EQ(form->Sectors().Sector1.Count, 1);
 }
 
 TEST_F(FormTest, EccentricityChangeEmptiesTheSectorsInAnyView) {
@@ -142,11 +142,11 @@ TEST_F(FormTest, EccentricityChangeEmptiesTheSectorsInAnyView) {
     form->SpinEdit3->SetValue(20);
     counter.now += 10;
     form->SpinEdit3->SetValue(21);
-    ASSERT_EQ(form->Sectors().Sector1Count, 1);
+    ASSERT_EQ(form->Sectors().Sector1.Count, 1);
     form->RadioButton1->click();
     form->SpinEdit2->SetValue(50);
-    EXPECT_EQ(form->Sectors().Sector1Count, 0);
-    EXPECT_NE(form->Sectors().Sector1Start, 0) << "the start reading is kept";
+    EXPECT_EQ(form->Sectors().Sector1.Count, 0);
+    EXPECT_NE(form->Sectors().Sector1.Start, 0) << "the start reading is kept";
 }
 
 TEST_F(FormTest, ShowingTheWindowEmptiesTheSectors) {
@@ -157,7 +157,7 @@ TEST_F(FormTest, ShowingTheWindowEmptiesTheSectors) {
     counter.now += 1000; // past the half second, so that the repaint on showing records nothing
     form->hide();
     form->show();
-    EXPECT_EQ(form->Sectors().Sector1Count, 0);
+    EXPECT_EQ(form->Sectors().Sector1.Count, 0);
 }
 
 TEST_F(FormTest, RefusedKeyBeeps) {

@@ -17,9 +17,9 @@ class SectorWords : public testing::TestWithParam<SectorCase> { };
 TEST_P(SectorWords, TellTheYellowSectorsState) {
     SectorState sectors;
     sectors.SectorDuration = 500;
-    sectors.Sector1Count = GetParam().count;
-    sectors.Sector1Start = 1000;
-    sectors.Sector1Now = 1000 + GetParam().elapsed;
+    sectors.Sector1.Count = GetParam().count;
+    sectors.Sector1.Start = 1000;
+    sectors.Sector1.Now = 1000 + GetParam().elapsed;
     const std::string text = DescribeFrame({ 707, 524, 60, 60, 45, View::SecondLaw }, sectors);
     EXPECT_NE(text.find(GetParam().says), std::string::npos) << text;
     EXPECT_NE(text.find("die grüne leer"), std::string::npos) << text;
@@ -39,19 +39,19 @@ INSTANTIATE_TEST_SUITE_P(FrameDescription, SectorWords,
 TEST(FrameDescription, TellsBothRecordedSectorsAreasAsSharesOfTheEllipse) {
     SectorState sectors;
     sectors.SectorDuration = 500;
-    sectors.Sector1Count = sectors.Sector2Count = 2;
-    sectors.Sector1Points[0] = { 186, 40 };
-    sectors.Sector1Points[1] = { 286, 40 };
-    sectors.Sector2Points[0] = { 186, 300 };
-    sectors.Sector2Points[1] = { 286, 300 };
-    sectors.Sector1Now = sectors.Sector2Now = 500;
+    sectors.Sector1.Count = sectors.Sector2.Count = 2;
+    sectors.Sector1.Points[0] = { 186, 40 };
+    sectors.Sector1.Points[1] = { 286, 40 };
+    sectors.Sector2.Points[0] = { 186, 300 };
+    sectors.Sector2.Points[1] = { 286, 300 };
+    sectors.Sector1.Now = sectors.Sector2.Now = 500;
     const FrameInputs inputs { 707, 524, 60, 60, 250, View::SecondLaw };
     EXPECT_NE(DescribeFrame(inputs, sectors)
                   .find("die gelbe aufgezeichnet, 5,7 % der Ellipse, die grüne aufgezeichnet, "
                         "1,0 % der Ellipse."),
         std::string::npos)
         << DescribeFrame(inputs, sectors);
-    sectors.Sector2Now = 499; // the green one still recording: no shares yet
+    sectors.Sector2.Now = 499; // the green one still recording: no shares yet
     EXPECT_EQ(DescribeFrame(inputs, sectors).find("der Ellipse"), std::string::npos);
 }
 
@@ -104,10 +104,10 @@ TEST(FrameDescription, KeepsTheSharesLastRecordedUntilBothAreRecordedAgain) {
         << cleared;
     SectorState both;
     both.SectorDuration = 500;
-    both.Sector1Count = both.Sector2Count = 2;
-    both.Sector1Points[0] = both.Sector2Points[0] = { 186, 40 };
-    both.Sector1Points[1] = both.Sector2Points[1] = { 286, 40 };
-    both.Sector1Now = both.Sector2Now = 500;
+    both.Sector1.Count = both.Sector2.Count = 2;
+    both.Sector1.Points[0] = both.Sector2.Points[0] = { 186, 40 };
+    both.Sector1.Points[1] = both.Sector2.Points[1] = { 286, 40 };
+    both.Sector1.Now = both.Sector2.Now = 500;
     EXPECT_EQ(DescribeFrame(inputs, both, last).find("Zuletzt"), std::string::npos);
     EXPECT_EQ(DescribeFrame({ 707, 524, 60, 60, 305, View::FirstLaw }, {}, last).find("Zuletzt"),
         std::string::npos);

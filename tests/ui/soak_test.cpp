@@ -42,8 +42,8 @@ TEST_F(FormTest, SoakKeepsMemoryFlat) {
             QCoreApplication::processEvents();
         if (tick == kSettlingTicks)
             settled = ResidentMemoryBytes().value_or(0);
-        ASSERT_LE(form->Sectors().Sector1Count, SectorCapacity);
-        ASSERT_LE(form->Sectors().Sector2Count, SectorCapacity);
+        ASSERT_LE(form->Sectors().Sector1.Count, SectorCapacity);
+        ASSERT_LE(form->Sectors().Sector2.Count, SectorCapacity);
     }
     const std::int64_t end = ResidentMemoryBytes().value_or(0);
     std::printf(
