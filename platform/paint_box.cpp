@@ -152,6 +152,13 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 void TPaintBox::PaintFrame(QPainter& painter, const QRegion& region, qreal ratio) const {
     if (region.isEmpty())
         return;
+    // The painter goes back to the area's logical pixels however the drawing ends, since what
+    // the frame leaves uncovered is painted through it next.
+    painter.save();
+    struct Restore {
+        QPainter& painter;
+        ~Restore() { painter.restore(); }
+    } restore { painter };
     const QRegion device = DeviceCover(region, ratio);
     const QTransform toBuffer = painter.deviceTransform();
     const QPointF origin = toBuffer.map(QPointF(0, 0));

@@ -129,3 +129,45 @@ TEST_F(ScreenTest, TiniestAreasShowTheFrameToTheirLastPixel) {
 }
 
 } // namespace
+
+namespace {
+
+// Found from outside: with the frames failing, a window grown beyond the kept frame was painted
+// beyond it at device coordinates taken for logical ones, so that at any ratio but 1 most of the
+// new area stayed black and the kept frame was cut.
+TEST_F(ScreenTest, GrownWhileTheFramesFailIsTheKeptFrameAndTheBackground) {
+    struct Growth {
+        QSize from, to;
+    };
+    for (const Growth g :
+        { Growth { { 29, 35 }, { 773, 800 } }, Growth { { 300, 200 }, { 900, 640 } } }) {
+        form->resize(TForm1::kPanelWidth + g.from.width(), g.from.height());
+        QTest::qWait(5);
+        Settle();
+        form->SpinEdit1->Editor()->setText("-136"); // the frames fail from here
+        Settle();
+        form->resize(TForm1::kPanelWidth + g.to.width(), g.to.height());
+        QTest::qWait(20);
+        Settle();
+        const QImage shown = Shown();
+        const QImage kept = ShownFrameDrawnWhole();
+        // The device row and column the frame's edge passes through may be either's.
+        const QSize frame = form->PaintBox1->FrameSize();
+        const int inside = int(frame.width() * Ratio()), below = int(frame.height() * Ratio());
+        const QColor background = form->PaintBox1->palette().color(QPalette::Window);
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (x < inside && y < below)
+                    wrong += shown.pixel(x, y) != kept.pixel(x, y);
+                else if (x > inside || y > below)
+                    wrong += shown.pixelColor(x, y) != background;
+            }
+        EXPECT_EQ(wrong, 0) << g.from.width() << "x" << g.from.height() << " to " << g.to.width()
+                            << "x" << g.to.height() << " at " << Ratio();
+        form->SpinEdit1->SetValue(60);
+        Settle();
+    }
+}
+
+} // namespace
