@@ -91,12 +91,31 @@ QRegion TPaintBox::Replace(Frame frame) {
     return changed;
 }
 
+QSize TPaintBox::DeviceSizeShown() const {
+    const QSize drawn = DeviceSize(size(), BufferRatio());
+    QBackingStore* store = backingStore();
+    const QPaintDevice* buffer = store != nullptr ? store->paintDevice() : nullptr;
+    if (buffer == nullptr || buffer->devType() != QInternal::Image)
+        return drawn;
+    // Qt clips the widget's painting at its own ratio, rounded to 1/65536 (at 110 % a device
+    // column short of the buffer's), and the buffer ends where the window system's window
+    // does, which on X may be no whole number of logical pixels (899 logical rows at 150 %
+    // in a window of 1348).
+    const qreal widget = devicePixelRatioF();
+    const QPoint at = mapTo(window(), QPoint());
+    const QRect clip(QPoint(qRound(at.x() * widget), qRound(at.y() * widget)),
+        QPoint(qRound((at.x() + width()) * widget) - 1, qRound((at.y() + height()) * widget) - 1));
+    const QImage& image = *static_cast<const QImage*>(buffer);
+    return drawn.boundedTo((clip & image.rect()).size());
+}
+
 QImage TPaintBox::Picture() const {
     if (!shown_)
         return {};
     const qreal ratio = BufferRatio();
     // What the area shows of a frame larger than itself is the frame cut at its edge.
-    QImage picture(DeviceSize(shown_->size.boundedTo(size()), ratio), QImage::Format_RGB32);
+    QImage picture(
+        DeviceSize(shown_->size, ratio).boundedTo(DeviceSizeShown()), QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
     DrawFrameRegion(shown_->calls, picture, ratio, picture.rect(), background_);

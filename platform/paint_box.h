@@ -67,6 +67,8 @@ private:
     // The ratio of the window's buffer, the one the frame is drawn at everywhere: not the
     // widget's, which Qt rounds to a multiple of 1/65536 (1.0999908 for 1.1).
     qreal BufferRatio() const;
+    // The area's size in the buffer's device pixels, as far as Qt lets the widget paint there.
+    QSize DeviceSizeShown() const;
     // Makes the frame the one shown; returns the part of the area to paint anew for it.
     QRegion Replace(Frame frame);
     // Paints the shown frame within the region (of the area), at the buffer's own pixels.

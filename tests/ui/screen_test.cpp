@@ -128,6 +128,28 @@ TEST_F(ScreenTest, TiniestAreasShowTheFrameToTheirLastPixel) {
     }
 }
 
+// Found from outside: at 110 % on Qt 6.4 the picture was a device column and row larger than
+// the area Qt lets the widget paint (its ratio rounded to 1/65536), the extra column holding
+// orbit pixels no screen showed.
+TEST_F(ScreenTest, ThePictureIsTheAreaAsFarAsPainted) {
+    form->SpinEdit1->SetValue(88);
+    form->SpinEdit3->SetValue(216);
+    for (int width = 1; width <= 64; width += 9) {
+        for (int height = 1; height <= 64; height += 9) {
+            form->resize(TForm1::kPanelWidth + width, height);
+            QTest::qWait(5);
+            form->repaint();
+            Settle();
+            QImage picture = form->PaintBox1->Picture();
+            picture.setDevicePixelRatio(1);
+            ASSERT_EQ(ImageDifference(picture.convertToFormat(QImage::Format_RGB32),
+                          AreaAsFarAsPainted(WindowBuffer(), *form->PaintBox1)),
+                "")
+                << width << "x" << height << " at " << Ratio();
+        }
+    }
+}
+
 } // namespace
 
 namespace {
