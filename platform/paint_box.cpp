@@ -114,8 +114,10 @@ QImage TPaintBox::Picture() const {
         return {};
     const qreal ratio = BufferRatio();
     // What the area shows of a frame larger than itself is the frame cut at its edge.
-    QImage picture(
-        DeviceSize(shown_->size, ratio).boundedTo(DeviceSizeShown()), QImage::Format_RGB32);
+    const QSize shown = DeviceSize(shown_->size, ratio).boundedTo(DeviceSizeShown());
+    if (shown.isEmpty())
+        return {};
+    QImage picture(shown, QImage::Format_RGB32);
     if (picture.isNull())
         throw std::bad_alloc();
     DrawFrameRegion(shown_->calls, picture, ratio, picture.rect(), background_);

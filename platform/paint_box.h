@@ -43,7 +43,8 @@ public:
     // Its size; empty before the first.
     QSize FrameSize() const { return shown_ ? shown_->size : QSize(); }
     // The frame on screen as an image at the screen's own pixels (its device pixel ratio that
-    // of the screen), pixel for pixel what the area shows of it; null before the first frame.
+    // of the screen), pixel for pixel what the area shows of it; null before the first frame
+    // and where the area shows none of it (no width or no height).
     // Throws where there is no memory for it.
     QImage Picture() const;
 

@@ -114,7 +114,11 @@ std::optional<PictureActions::Snapshot> PictureActions::Take() {
     if (calls == nullptr)
         return std::nullopt;
     try {
-        return Snapshot { area_.Picture(), *calls, area_.FrameSize(), name_() };
+        Snapshot snapshot { area_.Picture(), *calls, area_.FrameSize(), name_() };
+        if (!snapshot.picture.isNull())
+            return snapshot;
+        errors_.Report(QStringLiteral("Es gibt kein Bild: Das Fenster ist zu klein für die "
+                                      "Zeichenfläche."));
     } catch (const std::exception& failure) {
         errors_.Report(QString::fromLocal8Bit(failure.what()));
     }

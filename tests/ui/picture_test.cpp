@@ -93,6 +93,21 @@ INSTANTIATE_TEST_SUITE_P(PictureTest, RefusedPicture,
         RefusedFile { "a_file_for_a_folder", "a-file/lesson.svg" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Found from outside: a window narrower than its panel leaves the area no width, and copying or
+// saving it showed the error box with "std::bad_alloc".
+TEST_F(PictureTest, AnAreaWithNoWidthHasNoPictureAndSaysSo) {
+    form->resize(TForm1::kPanelWidth, 400);
+    QTest::qWait(5);
+    Settle();
+    ASSERT_EQ(form->PaintBox1->width(), 0);
+    form->Pictures().SaveTo(Path("nothing.png"));
+    Settle();
+    ASSERT_EQ(errorBox.shown.size(), 1);
+    EXPECT_EQ(errorBox.shown.constFirst(),
+        QStringLiteral("Es gibt kein Bild: Das Fenster ist zu klein für die Zeichenfläche."));
+    EXPECT_FALSE(QFile::exists(Path("nothing.png")));
+}
+
 TEST_F(PictureTest, KeysWorkWhereverTheFocusIs) {
     form->SpinEdit1->Editor()->setFocus();
     if (ClipboardHolds()) {
