@@ -6,16 +6,16 @@
 namespace {
 
 // Half the chord of the ellipse with half axes `half` (along the chord) and `other`, at
-// `offset` from its centre across the chord. In whole 2^-20ths of a pixel: an ellipse centred on
-// the pixel grid then has its ends at positions a double holds exactly, on both sides, so that
-// its two halves' pixels mirror each other where a chord ends just by a pixel's edge.
+// `offset` from its centre across the chord: half·√(other² − offset²)/other. In that order, an
+// ellipse whose box has whole or half-pixel corners (every ellipse of an unscaled frame) gets
+// an exact square, and a chord that ends exactly on a pixel's edge comes out exactly there, so
+// that a tie is a tie; a chord that only comes near an edge stays on its own side of it, as far
+// off as the equation's whole numbers put it, where rounding the chord would make it a tie.
 double HalfChord(double half, double other, double offset) {
     if (other == 0)
         return half;
-    const double t = offset / other;
-    const double chord = half * std::sqrt(std::max(0.0, 1 - t * t));
-    constexpr double kSteps = 1 << 20; // scaling by a power of two is exact
-    return double(FloorWhole(chord * kSteps + 0.5)) / kSteps;
+    const double across = std::max(0.0, (other - offset) * (other + offset));
+    return half * std::sqrt(across) / other;
 }
 
 // The offsets from the centre, along the half axis `half`, at which the chord across to the

@@ -7,10 +7,11 @@ struct DeviceEllipse {
     double cx = 0, cy = 0, a = 0, b = 0;
 };
 
-// Its outline one pixel wide: where it runs flatter than 45°, the pixel it is in at each
-// column's centre line, above and below; where steeper, the pixel it is in at each row's centre
-// line, left and right. Where it passes exactly between two pixels it takes the outer one, so
-// that an ellipse centred on a pixel or between two is as symmetric as its pixels can be.
+// Its outline one pixel wide: the pixel it is in at the centre line of each column its part
+// flatter than 45° passes through, above and below, and at the centre line of each row its
+// steeper part passes through, left and right. The columns and rows where it turns 45° are
+// drawn both ways. Where it passes exactly between two pixels it takes the outer one, so that
+// an ellipse centred on a pixel or between two is as symmetric as its pixels can be.
 void DrawEllipseHairline(const DeviceEllipse& ellipse, QRgb colour, PixelWindow& window);
 
 // The pixels whose centres lie inside it.

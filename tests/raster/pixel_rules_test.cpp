@@ -278,4 +278,74 @@ TEST(PixelRules, EllipseOutlineIsOneThinClosedSymmetricLineAroundItsInside) {
     }
 }
 
+// The outline rule in whole numbers, for a box of whole pixels: twice the offsets from the
+// centre are whole, so each comparison of the outline with a pixel's edge is one of integers.
+// Column x's pixels span [L, L + 2] in twice the offset from the centre, its centre line at
+// L + 1; the outline turns 45° at ±W²/√(W² + H²) across, ±H²/√(W² + H²) down, for W and H
+// twice the half axes. Where the outline lies exactly on an edge, the outer pixel.
+std::set<std::pair<int, int>> EllipseOutlineInWholeNumbers(int x1, int y1, int x2, int y2) {
+    using Whole = std::int64_t;
+    const Whole W = x2 - x1 - 1, H = y2 - y1 - 1;
+    std::set<std::pair<int, int>> pixels;
+    // Each half: `along` the columns (the flat part) or the rows (the steep part).
+    const auto half = [&](Whole major, Whole minor, Whole first, Whole last, Whole sum,
+                          Whole acrossSum, bool columns) {
+        // Twice the half chord at offset u (twice over) is at least k: (minor²(major² − u²)
+        // ≥ k²·major²), with nothing under the root counting as 0.
+        const auto chordAtLeast = [&](Whole u, Whole k) {
+            return k <= 0
+                || minor * minor * std::max<Whole>(0, major * major - u * u)
+                >= k * k * major * major;
+        };
+        // A span [L, L + 2] meets the turn's range [−T, T], T² = major⁴/(W² + H²).
+        const auto withinTurn = [&](Whole m) {
+            return m <= 0 || m * m * (W * W + H * H) <= major * major * major * major;
+        };
+        for (Whole i = first; i <= last; ++i) {
+            const Whole L = 2 * i - sum;
+            if (!withinTurn(-(L + 2)) || !withinTurn(L))
+                continue;
+            const Whole u = L + 1;
+            // The near side: the pixel r with 2r < acrossSum − chord ≤ 2r + 2.
+            Whole r = (acrossSum - minor) / 2 - 2;
+            while (!(chordAtLeast(u, acrossSum - 2 * r - 2) && !chordAtLeast(u, acrossSum - 2 * r)))
+                ++r;
+            // The far side: the pixel s with 2s − acrossSum ≤ chord < 2s + 2 − acrossSum.
+            Whole f = (acrossSum + minor) / 2 + 2;
+            while (!(chordAtLeast(u, 2 * f - acrossSum) && !chordAtLeast(u, 2 * f + 2 - acrossSum)))
+                --f;
+            for (const Whole other : { r, f })
+                pixels.insert(
+                    columns ? std::pair(int(i), int(other)) : std::pair(int(other), int(i)));
+        }
+    };
+    half(W, H, x1, x2 - 1, x1 + x2, y1 + y2, true);
+    half(H, W, y1, y2 - 1, y1 + y2, x1 + x2, false);
+    return pixels;
+}
+
+// Found from outside: the half chord was rounded to 2⁻²⁰ of a pixel, which made a near-tie a
+// tie and took the outer pixel: Ellipse(6, 43, 160, 132) drew (71, 43) where the outline at
+// column 71 lies at y = 44.00000012.
+TEST(PixelRules, EllipseOutlineIsTheRuleInWholeNumbers) {
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    std::vector<Box> boxes { { 6, 43, 160, 132 }, { 2, 2, 9, 9 }, { 1, 1, 26, 6 } };
+    std::mt19937 random(41);
+    for (int n = 0; n < 3000; ++n) {
+        const int x1 = 1 + int(random() % 9), y1 = 1 + int(random() % 9);
+        boxes.push_back({ x1, y1, x1 + 3 + int(random() % 170), y1 + 3 + int(random() % 140) });
+    }
+    for (const Box b : boxes) {
+        const QImage image = Drawn(QSize(b.x2 + 2, b.y2 + 2), [&](Canvas& c) {
+            c.SetPenColor(kBlack);
+            c.SetBrushStyle(BrushStyle::Clear);
+            c.Ellipse(b.x1, b.y1, b.x2, b.y2);
+        });
+        ASSERT_EQ(Coloured(image), EllipseOutlineInWholeNumbers(b.x1, b.y1, b.x2, b.y2))
+            << "Ellipse(" << b.x1 << ", " << b.y1 << ", " << b.x2 << ", " << b.y2 << ")";
+    }
+}
+
 } // namespace
