@@ -25,6 +25,20 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+// What the start asks for: from the command line, or on a web page from its address, whose
+// parts the program does not know are named once in the browser's console.
+StartRequest ReadRequest(int argc, char** argv) {
+    const QString version = QStringLiteral(KEPLER_VERSION);
+    const std::optional<QString> query = PageAddressQuery();
+    if (!query)
+        return ReadStartOptions(ProgramArguments(argc, argv), version);
+    PageAddressReading reading = ReadPageAddress(*query, version);
+    if (!reading.ignored.isEmpty())
+        qInfo("kepler: Teile der Adresse, die das Programm nicht kennt, übergangen: %s",
+            qUtf8Printable(reading.ignored.join(QStringLiteral(", "))));
+    return std::move(reading.request);
+}
+
 int Refuse(int& argc, char** argv, const StartRefusal& refusal) {
     return SayInsteadOfStarting(argc, argv, refusal.line, refusal.line.toHtmlEscaped(), true);
 }
@@ -41,8 +55,7 @@ struct Program {
 
 int main(int argc, char* argv[]) {
     // The command line is read before any window opens, so that a refusal needs no display.
-    const StartRequest request
-        = ReadStartOptions(ProgramArguments(argc, argv), QStringLiteral(KEPLER_VERSION));
+    const StartRequest request = ReadRequest(argc, argv);
     if (const auto* refusal = std::get_if<StartRefusal>(&request))
         return Refuse(argc, argv, *refusal);
     if (const auto* information = std::get_if<StartInformation>(&request))

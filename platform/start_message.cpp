@@ -3,6 +3,8 @@
 #include "platform/application_start.h"
 #ifdef Q_OS_WASM
 #include "platform/web_page.h"
+
+#include <emscripten/val.h>
 #endif
 
 #include <QApplication>
@@ -21,6 +23,14 @@ constexpr int kNotWritten = 1;
 #endif
 
 } // namespace
+
+std::optional<QString> PageAddressQuery() {
+#ifdef Q_OS_WASM
+    return QString::fromStdString(emscripten::val::global("location")["search"].as<std::string>());
+#else
+    return std::nullopt;
+#endif
+}
 
 QStringList ProgramArguments(int argc, char** argv) {
     QStringList arguments;

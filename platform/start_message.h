@@ -2,10 +2,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The program's arguments (without its name), with the system's own ways of asking for help
 // ("/?" on Windows) made the program's ("--help").
 QStringList ProgramArguments(int argc, char** argv);
+
+// On a web page, its address's query ("?view=2&run", or empty), which stands for the command
+// line there; none elsewhere.
+std::optional<QString> PageAddressQuery();
 
 // Says what the program gives instead of starting: its help, its version, or why it refuses
 // its command line. On a system where a windowed program has a terminal, there as `text` (a

@@ -1,6 +1,8 @@
 #include "ui/start_options.h"
 
 #include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 #include <algorithm>
 #include <array>
 
@@ -23,8 +25,6 @@ constexpr std::array<ValuedOption, 6> kValued { {
     { "zoom", 100, 400, &StartOptions::zoom },
     { "screen", 1, kAnyScreen, &StartOptions::screen },
 } };
-
-constexpr std::array<const char*, 5> kFlags { "run", "fullscreen", "sound", "help", "version" };
 
 // An option as the help lists it.
 struct HelpLine {
@@ -120,6 +120,58 @@ QString RichHelp() {
     return help + QStringLiteral("</table><p>%1</p>").arg(escaped(kExample));
 }
 
+// What the arguments ask for: options for the window, or the help or the version instead.
+struct Asked {
+    StartOptions options;
+    bool help = false;
+    bool version = false;
+};
+
+// An option without a value: its name and the switch it sets.
+struct Flag {
+    const char* name;
+    bool& (*of)(Asked&);
+};
+
+constexpr std::array<Flag, 5> kFlags { {
+    { "run", [](Asked& a) -> bool& { return a.options.run; } },
+    { "fullscreen", [](Asked& a) -> bool& { return a.options.fullscreen; } },
+    { "sound", [](Asked& a) -> bool& { return a.options.sound; } },
+    { "help", [](Asked& a) -> bool& { return a.help; } },
+    { "version", [](Asked& a) -> bool& { return a.version; } },
+} };
+
+const Flag* FlagNamed(const QString& name) {
+    const auto flag = std::find_if(
+        kFlags.begin(), kFlags.end(), [&](const Flag& f) { return name == QLatin1String(f.name); });
+    return flag == kFlags.end() ? nullptr : &*flag;
+}
+
+const ValuedOption* ValuedNamed(const QString& name) {
+    const auto valued = std::find_if(kValued.begin(), kValued.end(),
+        [&](const ValuedOption& o) { return name == QLatin1String(o.name); });
+    return valued == kValued.end() ? nullptr : &*valued;
+}
+
+// The value as a number within the option's range; none where it is not one.
+std::optional<int> InRange(const ValuedOption& option, const QString& value) {
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    bool ok = false;
+    const int number = integer.match(value).hasMatch() ? value.toInt(&ok) : 0;
+    if (!ok || number < option.low || number > option.high)
+        return std::nullopt;
+    return number;
+}
+
+StartRequest Answer(const Asked& asked, const QString& version) {
+    if (asked.help)
+        return StartInformation { TerminalHelp(), RichHelp() };
+    if (asked.version)
+        return StartInformation { QStringLiteral("kepler %1\n").arg(version),
+            QStringLiteral("<p>Keplersche Gesetze %1</p>").arg(version.toHtmlEscaped()) };
+    return asked.options;
+}
+
 StartRefusal Refuse(const QString& german, const QString& english) {
     return { QStringLiteral("kepler: %1 / %2").arg(german, english) };
 }
@@ -130,6 +182,15 @@ QString German(const QString& given) {
 }
 QString English(const QString& given) {
     return QStringLiteral("\"%1\"").arg(given);
+}
+
+// What the option takes, as the page's refusal says it.
+QString AcceptsOnThePage(const ValuedOption& option) {
+    if (option.high == kAnyScreen)
+        return QStringLiteral("erlaubt ist die Nummer eines Bildschirms, ab 1");
+    if (option.low == 1 && option.high == 3)
+        return QStringLiteral("erlaubt sind 1, 2 oder 3");
+    return QStringLiteral("erlaubt sind %1 bis %2").arg(option.low).arg(option.high);
 }
 
 QString Accepts(const ValuedOption& option, bool english) {
@@ -144,10 +205,7 @@ QString Accepts(const ValuedOption& option, bool english) {
 }
 
 bool Known(const QString& name) {
-    return std::any_of(kValued.begin(), kValued.end(),
-               [&](const ValuedOption& o) { return name == QLatin1String(o.name); })
-        || std::any_of(kFlags.begin(), kFlags.end(),
-            [&](const char* flag) { return name == QLatin1String(flag); });
+    return FlagNamed(name) != nullptr || ValuedNamed(name) != nullptr;
 }
 
 // What an argument that is no option may have meant: an option written with a dash a word
@@ -188,13 +246,11 @@ StartRefusal RefuseScreen(int screen, int screens) {
 }
 
 StartRequest ReadStartOptions(const QStringList& arguments, const QString& version) {
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
-    StartOptions options;
-    bool help = false, showVersion = false;
+    Asked asked;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("-h")) {
-            help = true;
+            asked.help = true;
             continue;
         }
         if (!argument.startsWith(QLatin1String("--")))
@@ -205,25 +261,18 @@ StartRequest ReadStartOptions(const QStringList& arguments, const QString& versi
         if (equals >= 0)
             attached = argument.mid(equals + 1);
 
-        bool* flag = name == QLatin1String("run") ? &options.run
-            : name == QLatin1String("fullscreen") ? &options.fullscreen
-            : name == QLatin1String("sound")      ? &options.sound
-            : name == QLatin1String("help")       ? &help
-            : name == QLatin1String("version")    ? &showVersion
-                                                  : nullptr;
-        if (flag != nullptr) {
+        if (const Flag* flag = FlagNamed(name)) {
             if (attached) {
                 return Refuse(
                     QStringLiteral("%1: --%2 nimmt keinen Wert").arg(German(argument), name),
                     QStringLiteral("%1: --%2 takes no value").arg(English(argument), name));
             }
-            *flag = true;
+            flag->of(asked) = true;
             continue;
         }
 
-        const auto valued = std::find_if(kValued.begin(), kValued.end(),
-            [&](const ValuedOption& o) { return name == QLatin1String(o.name); });
-        if (valued == kValued.end())
+        const ValuedOption* valued = ValuedNamed(name);
+        if (valued == nullptr)
             return NoOption(argument);
         if (!attached && i + 1 >= arguments.size()) {
             return Refuse(QStringLiteral("%1 braucht einen Wert: %2")
@@ -233,31 +282,74 @@ StartRequest ReadStartOptions(const QStringList& arguments, const QString& versi
         }
         const QString value = attached ? *attached : arguments[++i];
         const QString given = attached ? argument : argument + u' ' + value;
-        bool ok = false;
-        const int number = integer.match(value).hasMatch() ? value.toInt(&ok) : 0;
-        if (!ok || number < valued->low || number > valued->high) {
+        const std::optional<int> number = InRange(*valued, value);
+        if (!number) {
             return Refuse(
                 QStringLiteral("%1: erlaubt ist %2").arg(German(given), Accepts(*valued, false)),
                 QStringLiteral("%1: must be %2").arg(English(given), Accepts(*valued, true)));
         }
-        std::optional<int>& field = options.*(valued->field);
-        if (field && *field != number) {
+        std::optional<int>& field = asked.options.*(valued->field);
+        if (field && *field != *number) {
             const QString option = QStringLiteral("--") + name;
             return Refuse(QStringLiteral("%1 zweimal, mit %2 und %3")
                               .arg(German(option))
                               .arg(*field)
-                              .arg(number),
+                              .arg(*number),
                 QStringLiteral("%1 given twice, as %2 and %3")
                     .arg(English(option))
                     .arg(*field)
-                    .arg(number));
+                    .arg(*number));
         }
         field = number;
     }
-    if (help)
-        return StartInformation { TerminalHelp(), RichHelp() };
-    if (showVersion)
-        return StartInformation { QStringLiteral("kepler %1\n").arg(version),
-            QStringLiteral("<p>Keplersche Gesetze %1</p>").arg(version.toHtmlEscaped()) };
-    return options;
+    return Answer(asked, version);
+}
+
+PageAddressReading ReadPageAddress(const QString& query, const QString& version) {
+    Asked asked;
+    PageAddressReading reading;
+    const auto refuse = [&](const QString& line) {
+        reading.request = StartRefusal { line };
+        return reading;
+    };
+    const QString search = query.startsWith(u'?') ? query.mid(1) : query;
+    for (const auto& [given, value] : QUrlQuery(search).queryItems(QUrl::FullyDecoded)) {
+        const QString name = given.trimmed().toLower();
+        const QString trimmed = value.trimmed();
+        if (const Flag* flag = FlagNamed(name)) {
+            static const QStringList yes { QString(), QStringLiteral("1"), QStringLiteral("true"),
+                QStringLiteral("ja"), QStringLiteral("yes"), QStringLiteral("on") };
+            static const QStringList no { QStringLiteral("0"), QStringLiteral("false"),
+                QStringLiteral("nein"), QStringLiteral("no"), QStringLiteral("off") };
+            if (yes.contains(trimmed.toLower()))
+                flag->of(asked) = true;
+            else if (no.contains(trimmed.toLower()))
+                flag->of(asked) = false;
+            else
+                reading.ignored << given + u'=' + value;
+            continue;
+        }
+        const ValuedOption* valued = ValuedNamed(name);
+        if (valued == nullptr) {
+            reading.ignored << (value.isEmpty() ? given : given + u'=' + value);
+            continue;
+        }
+        const QString accepts = AcceptsOnThePage(*valued);
+        if (trimmed.isEmpty())
+            return refuse(
+                QStringLiteral("Die Adresse nennt %1 ohne Wert: %2.").arg(given, accepts));
+        const std::optional<int> number = InRange(*valued, trimmed);
+        if (!number)
+            return refuse(
+                QStringLiteral("Die Adresse setzt %1=%2: %3.").arg(given, value, accepts));
+        std::optional<int>& field = asked.options.*(valued->field);
+        if (field && *field != *number)
+            return refuse(QStringLiteral("Die Adresse setzt %1 zweimal, auf %2 und auf %3.")
+                              .arg(given)
+                              .arg(*field)
+                              .arg(*number));
+        field = number;
+    }
+    reading.request = Answer(asked, version);
+    return reading;
 }

@@ -26,7 +26,8 @@ struct StartInformation {
 };
 
 // A command line refused: one line, in German and English, naming the argument as given
-// (quoted „so“ in German and "so" in English) and what would be accepted.
+// (quoted „so“ in German and "so" in English) and what would be accepted; a page's address
+// refused, in German.
 struct StartRefusal {
     QString line;
 };
@@ -38,6 +39,18 @@ using StartRequest = std::variant<StartOptions, StartInformation, StartRefusal>;
 // as "--name value" or "--name=value", given once, or more than once with the same value),
 // --run, --fullscreen, --sound, --help or -h, --version. `version` is the program's, for --version.
 StartRequest ReadStartOptions(const QStringList& arguments, const QString& version);
+
+// The options of a web page's address (its query, with or without the "?"), read as a course
+// platform or a teacher may write them: names in any case, a switch as "run", "run=1",
+// "run=true" (or "=0", "=false" to leave it off), a value given twice alike. What the program
+// does not know (a platform's own "forcedownload=1") is left out, and named in `ignored`. A
+// value out of range is refused, in German, naming the address's part rather than a command
+// line: "Die Adresse setzt eccentricity=150: erlaubt sind 0 bis 98."
+struct PageAddressReading {
+    StartRequest request;
+    QStringList ignored;
+};
+PageAddressReading ReadPageAddress(const QString& query, const QString& version);
 
 // The refusal of a screen that is not there, where the system has `screens` of them.
 StartRefusal RefuseScreen(int screen, int screens);

@@ -297,8 +297,9 @@ TEST_P(SectorsThroughAResize, LieWhereTheyWouldHadTheAreaBeenThatSizeAllAlong) {
         const RecordingCanvas got
             = frame(resized, before ? 707 : area.width, before ? 524 : area.height, angle);
         const RecordingCanvas whole = frame(fromTheStart, area.width, area.height, angle);
-        if (!before)
+        if (!before) {
             ASSERT_EQ(got.calls, whole.calls) << angle << "°";
+        }
         counter.now += 10;
     }
 }

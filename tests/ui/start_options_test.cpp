@@ -123,3 +123,73 @@ TEST(StartOptions, AScreenThatIsNotThereIsRefusedWithTheScreensThatAre) {
 }
 
 } // namespace
+
+namespace {
+
+// A web page's address, as a course platform or a teacher writes it: read leniently, a value
+// out of range refused in the page's words.
+struct Address {
+    const char* name;
+    const char* query;
+    std::optional<int> view, eccentricity;
+    bool run;
+    const char* ignored = ""; // what the console is told was left out, comma-separated
+};
+
+class PageAddress : public testing::TestWithParam<Address> { };
+
+TEST_P(PageAddress, SetsWhatItNamesAndLeavesOutTheRest) {
+    const PageAddressReading reading
+        = ReadPageAddress(QString::fromUtf8(GetParam().query), "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(reading.request));
+    const auto& options = std::get<StartOptions>(reading.request);
+    EXPECT_EQ(options.view, GetParam().view);
+    EXPECT_EQ(options.eccentricity, GetParam().eccentricity);
+    EXPECT_EQ(options.run, GetParam().run);
+    EXPECT_EQ(reading.ignored.join(u','), QString::fromUtf8(GetParam().ignored));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartOptions, PageAddress,
+    testing::Values(Address { "none", "", {}, {}, false },
+        Address { "a_lesson", "?view=2&eccentricity=80&run", 2, 80, true },
+        Address {
+            "a_course_platforms_download", "?forcedownload=1", {}, {}, false, "forcedownload=1" },
+        Address { "run_as_one", "?run=1", {}, {}, true },
+        Address { "run_as_true", "?run=true&view=3", 3, {}, true },
+        Address { "run_left_off", "?run=0", {}, {}, false },
+        Address { "upper_case", "?Run&VIEW=2", 2, {}, true },
+        Address { "twice_alike", "?view=2&view=2&run&run", 2, {}, true },
+        Address { "spaces_and_a_sign", "?eccentricity=%2B40%20", {}, 40, false },
+        Address { "a_switch_with_a_strange_value", "?run=bitte", {}, {}, false, "run=bitte" },
+        Address { "several_unknown", "?lang=de&view=1&id", 1, {}, false, "lang=de,id" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedAddress {
+    const char* name;
+    const char* query;
+    const char* line;
+};
+
+class RefusedPageAddress : public testing::TestWithParam<RefusedAddress> { };
+
+TEST_P(RefusedPageAddress, SaysWhatTheAddressSetsAndWhatIsAllowed) {
+    const PageAddressReading reading
+        = ReadPageAddress(QString::fromUtf8(GetParam().query), "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartRefusal>(reading.request));
+    EXPECT_EQ(std::get<StartRefusal>(reading.request).line, QString::fromUtf8(GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartOptions, RefusedPageAddress,
+    testing::Values(RefusedAddress { "out_of_range", "?eccentricity=150",
+                        "Die Adresse setzt eccentricity=150: erlaubt sind 0 bis 98." },
+        RefusedAddress {
+            "no_number", "?angle=viel", "Die Adresse setzt angle=viel: erlaubt sind 0 bis 360." },
+        RefusedAddress { "a_view_that_is_not", "?View=4",
+            "Die Adresse setzt View=4: erlaubt sind 1, 2 oder 3." },
+        RefusedAddress {
+            "no_value", "?zoom", "Die Adresse nennt zoom ohne Wert: erlaubt sind 100 bis 400." },
+        RefusedAddress { "twice_otherwise", "?view=2&view=3",
+            "Die Adresse setzt view zweimal, auf 2 und auf 3." }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
