@@ -280,22 +280,32 @@ async def test_served(build, server, frame_picture):
         check(told.startswith("Das Bild kann nicht in die Zwischenablage:"),
               f"where the browser refuses the clipboard, the box says so ({told!r})")
 
+    # The address as a teacher or a course platform writes it: what the program does not know
+    # is left out (and named in the console), switches as "run", "run=1" or "Run" alike.
+    for query, moves in (("?forcedownload=1", False), ("?Run", True), ("?run=1&view=2", True),
+                         ("?view=2&run=true&forcedownload=1", True)):
+        async with Browser(WIDTH, HEIGHT) as browser:
+            seconds, shot = await first_frame(browser, address + query)
+            check(seconds is not None, f"the page opened as {query} shows the frame")
+            if seconds is None:
+                continue
+            later = await settled(browser, 1)
+            check(moves != later.same_as(shot, AREA),
+                  f"with {query} the planet {'moves' if moves else 'stands'}")
+            if "forcedownload" in query:
+                check(any("forcedownload=1" in line for line in browser.console),
+                      f"the console names what {query} sets that the program does not know")
+
     async with Browser(WIDTH, HEIGHT) as browser:
         await browser.open(address + "?eccentricity=150")
+        refusal = "Die Adresse setzt eccentricity=150: erlaubt sind 0 bis 98."
         said = ""
         for _ in range(100):
             said = await browser.evaluate("document.getElementById('status').textContent")
             if "150" in said:
                 break
             await asyncio.sleep(0.1)
-        check("150" in said, f"a refused address option is said on the page ({said!r})")
-
-    async with Browser(WIDTH, HEIGHT) as browser:
-        seconds, shot = await first_frame(browser, address + "?view=2&run")
-        check(seconds is not None, "the address's options start the page")
-        if seconds is not None:
-            later = await settled(browser, 1)
-            check(not later.same_as(shot, AREA), "with run in the address the planet moves")
+        check(said == refusal, f"a value out of range in the address is refused on the page ({said!r})")
 
     # The animation's pace: the angle (the planet's time) about 100° a second, as the
     # description tells it at its own pace.
