@@ -150,6 +150,48 @@ TEST_F(ScreenTest, ThePictureIsTheAreaAsFarAsPainted) {
     }
 }
 
+// Regression: a sector recorded before the drawing area changed its size, or before the window
+// moved to a screen of another scale, kept its points at the old orbit's pixels and stuck out of
+// the new one until the sectors were cleared at 300°.
+TEST_F(ScreenTest, RecordedSectorsFollowTheOrbitThroughResizesAndMoves) {
+    form->RadioButton2->click();
+    form->SpinEdit3->SetValue(15);
+    std::int32_t angle = 15;
+    const auto tick = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            counter.now += 10;
+            form->Timer1Timer();
+            ++angle;
+        }
+        Settle();
+    };
+    tick(25);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QSize sizes[] = { { 1100, 760 }, { 500, 400 }, { 887, 563 } };
+    for (int change = 0; change < 6; ++change) {
+        if (change % 2 == 0 || screens.size() < 2)
+            form->resize(sizes[(change / 2) % 3]);
+        else
+            form->move(
+                screens[(change / 2) % screens.size()]->geometry().topLeft() + QPoint(20, 20));
+        QTest::qWait(20);
+        Settle();
+        tick(4);
+        // The frame on screen is the one whose sectors were recorded at this size all along.
+        const QSize area = form->PaintBox1->size();
+        SectorState sectors;
+        DisplayList expected;
+        for (std::int32_t a = 15; a <= angle; ++a) {
+            expected = DisplayList();
+            DrawFrame(expected, { area.width(), area.height(), 60, 60, a, View::SecondLaw },
+                sectors, counter);
+        }
+        ASSERT_TRUE(form->ShownFrame()->Calls() == expected.Calls())
+            << "change " << change << " to " << area.width() << "x" << area.height() << " at "
+            << Ratio();
+    }
+}
+
 } // namespace
 
 namespace {
