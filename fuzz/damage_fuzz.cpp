@@ -3,9 +3,11 @@
 // whole. The input is a sequence of steps, a byte for what changes and bytes for how: ticks,
 // angles, views, eccentricities (some the orbit cannot take, whose frames fail and leave the
 // last one), pauses in which a sector ends, new sizes, new pixel ratios, and parts of the image
-// lost and drawn again.
+// lost and drawn again; and the sectors' points always on the orbit drawn, one step apart.
 #include "manual_counter.h"
 #include "orbit/failure.h"
+#include "orbit/orbit_fit.h"
+#include "orbit/planet_position.h"
 #include "raster/damage.h"
 #include "raster/device_pixels.h"
 #include "raster/frame_drawing.h"
@@ -70,6 +72,17 @@ void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
     screen.frame = std::move(next);
     screen.size = size;
     screen.ratio = ratio;
+}
+
+// Every point of a sector is the planet's place at its angle on the orbit drawn: through
+// resizes, and angles typed back and forth.
+void CheckSectorsOnTheOrbit(const SectorState& sectors, const FrameInputs& inputs) {
+    const OrbitGeometry orbit = FitOrbits(inputs.width, inputs.height, inputs.p1, inputs.p2);
+    for (const Sector* sector : { &sectors.Sector1, &sectors.Sector2 })
+        for (std::int32_t i = 0; i < sector->Count; ++i)
+            if (!(sector->Points[i] == MainPlanetPosition(sector->Angles[i], orbit))
+                || (i > 0 && sector->Angles[i] != sector->Angles[i - 1] + 1))
+                std::abort();
 }
 
 void CheckWhole(const Screen& screen) {
@@ -145,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Show(screen, std::move(next), QSize(inputs.width, inputs.height), ratio);
         CheckWhole(screen);
+        if (inputs.view == View::SecondLaw)
+            CheckSectorsOnTheOrbit(sectors, inputs);
     }
     return 0;
 }
