@@ -104,8 +104,17 @@ class Browser:
         while not self._events.empty():
             self._events.get_nowait()
         await self.send("Page.navigate", url=address)
-        while (await asyncio.wait_for(self._events.get(), 60)).get("method") != "Page.loadEventFired":
-            pass
+        if not await self.wait_for_event("Page.loadEventFired", 60):
+            raise TimeoutError(f"{address} did not load")
+
+    async def wait_for_event(self, method, seconds):
+        """Whether the browser tells of the event within the time."""
+        try:
+            while (await asyncio.wait_for(self._events.get(), seconds)).get("method") != method:
+                pass
+        except asyncio.TimeoutError:
+            return False
+        return True
 
     async def downloads_into(self, folder):
         """Has what the page downloads saved into the folder, under the names it gives."""

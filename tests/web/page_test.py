@@ -60,6 +60,11 @@ def serve(folder):
     return server
 
 
+def shows_a_frame(shot):
+    """Whether the screenshot, at any size and ratio, shows a frame: its orbit and its Sun."""
+    return shot.count(BLUE) > 100 and shot.count(YELLOW) > 50
+
+
 async def first_frame(browser, address):
     """Opens the page and waits for the frame: the orbit and the Sun in the drawing area. Returns
     the seconds it took and the screenshot, or None where it did not come."""
@@ -67,9 +72,25 @@ async def first_frame(browser, address):
     await browser.open(address)
     while time.monotonic() - start < FIRST_FRAME_WAIT_S:
         shot = await browser.screenshot()
-        if shot.count(BLUE, AREA) > 100 and shot.count(YELLOW, AREA) > 50:
+        if shows_a_frame(shot):
             return time.monotonic() - start, shot
         await asyncio.sleep(0.05)
+    return None, None
+
+
+async def first_frame_fast(browser, address):
+    """Opens the page with its timers run as fast as it can take them (virtual time, as a
+    headless browser's screenshot of a page runs them) for 20 s of the page's time, and returns
+    the seconds it took and the screenshot then, or None where no frame had come."""
+    start = time.monotonic()
+    await browser.send("Page.navigate", url=address)
+    await browser.send("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending",
+                       budget=20000)
+    if not await browser.wait_for_event("Emulation.virtualTimeBudgetExpired", FIRST_FRAME_WAIT_S):
+        return None, None
+    shot = await browser.screenshot()
+    if shows_a_frame(shot):
+        return time.monotonic() - start, shot
     return None, None
 
 
@@ -336,6 +357,47 @@ async def test_one_file(build):
         print(f"     figure: the page in one file shows the first frame after {seconds:.2f} s")
 
 
+async def drawn_area(browser):
+    """The drawing area's size in CSS pixels that the canvas's pixels were drawn for."""
+    size = await browser.evaluate("(() => { const c = document.getElementById('screen');"
+                                  " return [c.width / devicePixelRatio, c.height / devicePixelRatio]; })()")
+    return (round(size[0]) - PANEL_WIDTH, round(size[1]))
+
+
+async def test_first_frames(build, server, frame_picture, openings=10):
+    """Every first frame, in both pages, at both ratios, with the page's timers at their own
+    pace and run fast (virtual time, as a headless screenshot runs them), is the desktop's frame
+    of the size it was drawn for, outside the labels: never a frame drawn at one size and shown
+    at another (an egg, which a race of the page's layout and its first frame drew)."""
+    pages = (("the folder", f"http://127.0.0.1:{server.server_port}/"),
+             ("the single file", (build / "kepler.html").resolve().as_uri()))
+    size = (1035, 700)
+    for name, address in pages:
+        for ratio in (1, 2):
+            desktop = {}
+            for fast in (False, True):
+                wrong = []
+                for opening in range(openings):
+                    async with Browser(*size, ratio=ratio) as browser:
+                        opened = first_frame_fast if fast else first_frame
+                        shot = (await opened(browser, address))[-1]
+                        if shot is None:
+                            wrong.append(f"opening {opening}: no frame")
+                            continue
+                        area = await drawn_area(browser)
+                    if area not in desktop:
+                        desktop[area] = desktop_frame(frame_picture, (60, 60, 60, 1), size=area,
+                                                      ratio=ratio)
+                    frame, labels = desktop[area]
+                    count, first = shot.differing(
+                        frame, (0, 0, ratio * area[0], ratio * area[1]), labels)
+                    if count:
+                        wrong.append(f"opening {opening}: {count} pixels, the first at {first}")
+                check(not wrong, f"{name} opened {openings} times at a ratio of {ratio}"
+                      + (" with its timers run fast" if fast else "")
+                      + " shows the desktop's frame of its size first" + (f" ({wrong[:3]})" if wrong else ""))
+
+
 def test_files(build):
     """What the folder and the single file carry besides the program."""
     folder = build / "kepler-web"
@@ -365,6 +427,7 @@ async def main(build, frame_picture):
     try:
         await test_served(build, server, frame_picture)
         await test_one_file(build)
+        await test_first_frames(build, server, frame_picture)
     finally:
         server.shutdown()
     test_files(build)
