@@ -1,6 +1,7 @@
 #include "x_session.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -9,8 +10,18 @@ constexpr int kStartTimeoutMs = 10000;
 // Wine takes a few seconds to start a program in a prefix it has not started anything in.
 constexpr std::chrono::seconds kStartTimeout(30);
 
+// The session's programs keep their settings and caches in a folder of the test's own, never in
+// the user's home (a saved picture's folder, the sound switched on).
+const QTemporaryDir& SessionHome() {
+    static const QTemporaryDir home;
+    return home;
+}
+
 QProcessEnvironment SessionEnvironment(const QString& display) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* kind : { "CONFIG", "DATA", "CACHE" })
+        environment.insert(QStringLiteral("XDG_%1_HOME").arg(QLatin1String(kind)),
+            SessionHome().filePath(QString::fromLatin1(kind).toLower()));
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.remove("WAYLAND_DISPLAY");

@@ -2,11 +2,13 @@
 // 96 dots per inch and no window frames, unless QT_QPA_PLATFORM says otherwise; with
 // KEPLER_WAYLAND=RUNTIME_DIR/SOCKET, on the Wayland compositor there (tests/wayland/compositor).
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -34,11 +36,15 @@ int main(int argc, char* argv[]) {
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KEPLER_OFFSCREEN_CONFIG);
     testing::InitGoogleTest(&argc, argv);
+    // Settings a test keeps, and folders it looks in, are the test program's own, not the
+    // user's nor those of the others running beside it: in a folder that goes with the program
+    // (where Windows keeps settings in the registry, the Wine prefix is the tests' own).
+    QTemporaryDir home;
+    for (const char* kind : { "CONFIG", "DATA", "CACHE" })
+        qputenv((std::string("XDG_") + kind + "_HOME").c_str(),
+            QFile::encodeName(home.filePath(QString::fromLatin1(kind).toLower())));
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Keplersche Gesetze"));
-    // Settings a test keeps, and folders it looks in, are a test's own, not the user's, and each
-    // test program's its own, not those of the others running beside it.
-    QStandardPaths::setTestModeEnabled(true);
     QApplication::setOrganizationName(
         QStringLiteral("kepler-tests-%1").arg(QApplication::applicationPid()));
     const int result = RUN_ALL_TESTS();
@@ -47,6 +53,7 @@ int main(int argc, char* argv[]) {
         // thread, which sits in wl_display_read_events. The result is known by then, so the
         // Wayland runs end here, without taking Qt down.
         std::fflush(nullptr);
+        home.remove();
         std::_Exit(result);
     }
     return result;
