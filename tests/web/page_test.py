@@ -80,17 +80,21 @@ async def first_frame(browser, address):
 
 async def first_frame_fast(browser, address):
     """Opens the page with its timers run as fast as it can take them (virtual time, as a
-    headless browser's screenshot of a page runs them) for 20 s of the page's time, and returns
-    the seconds it took and the screenshot then, or None where no frame had come."""
+    headless browser's screenshot of a page runs them), 5 s of the page's time at a go, and
+    returns the seconds it took and the screenshot at the end of the first stretch that shows a
+    frame, or None where none did. (The program compiles in the browser's own time, over which
+    the page's time may run several stretches.)"""
     start = time.monotonic()
     await browser.send("Page.navigate", url=address)
-    await browser.send("Emulation.setVirtualTimePolicy", policy="pauseIfNetworkFetchesPending",
-                       budget=20000)
-    if not await browser.wait_for_event("Emulation.virtualTimeBudgetExpired", FIRST_FRAME_WAIT_S):
-        return None, None
-    shot = await browser.screenshot()
-    if shows_a_frame(shot):
-        return time.monotonic() - start, shot
+    while time.monotonic() - start < FIRST_FRAME_WAIT_S:
+        await browser.send("Emulation.setVirtualTimePolicy",
+                           policy="pauseIfNetworkFetchesPending", budget=5000)
+        if not await browser.wait_for_event("Emulation.virtualTimeBudgetExpired",
+                                            FIRST_FRAME_WAIT_S):
+            break
+        shot = await browser.screenshot()
+        if shows_a_frame(shot):
+            return time.monotonic() - start, shot
     return None, None
 
 
@@ -396,6 +400,20 @@ async def test_first_frames(build, server, frame_picture, openings=10):
                 check(not wrong, f"{name} opened {openings} times at a ratio of {ratio}"
                       + (" with its timers run fast" if fast else "")
                       + " shows the desktop's frame of its size first" + (f" ({wrong[:3]})" if wrong else ""))
+            # Regression: a headless screenshot of the page lays it out in the window less the
+            # browser's bars (143 px), then resizes it to the window as it takes the picture,
+            # with the page's time standing; the canvas was shown stretched, an egg.
+            async with Browser(size[0], size[1] - 143, ratio=ratio) as browser:
+                shot = (await first_frame_fast(browser, address))[-1]
+                area = await drawn_area(browser)
+                await browser.resize(*size)
+                shot = await browser.screenshot() if shot is not None else None
+            frame, labels = desktop_frame(frame_picture, (60, 60, 60, 1), size=area, ratio=ratio)
+            count, first = shot.differing(frame, (0, 0, ratio * area[0], ratio * area[1]),
+                                          labels) if shot is not None else (-1, None)
+            check(count == 0, f"{name} at a ratio of {ratio}, resized as its picture is taken,"
+                  " shows the frame as it was drawn, not stretched"
+                  + (f" ({count} pixels differ, the first at {first})" if count else ""))
 
 
 def test_files(build):
