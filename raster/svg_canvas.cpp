@@ -129,9 +129,10 @@ QPainterPath HatchWithin(const QPolygonF& outline) {
         high = std::max(high, point.x() + point.y());
     }
     std::vector<qreal> crossings; // the x of each edge crossing one line
-    for (auto k = static_cast<long long>(std::ceil(low / kHatchSpacing)); k * kHatchSpacing <= high;
-         ++k) {
-        const auto sum = static_cast<qreal>(k * kHatchSpacing);
+    // A hatched pixel (x, y) has x + y a multiple of the spacing, and its centre one more.
+    for (auto k = static_cast<long long>(std::ceil((low - 1) / kHatchSpacing));
+         k * kHatchSpacing + 1 <= high; ++k) {
+        const auto sum = static_cast<qreal>(k * kHatchSpacing + 1);
         crossings.clear();
         for (qsizetype i = 0; i < outline.size(); ++i) {
             const QPointF& p = outline[i];
