@@ -4,6 +4,7 @@
 // angles, views, eccentricities (some the orbit cannot take, whose frames fail and leave the
 // last one), pauses in which a sector ends, new sizes, new pixel ratios, and parts of the image
 // lost and drawn again; and the sectors' points always on the orbit drawn, one step apart.
+#include "device_region.h"
 #include "manual_counter.h"
 #include "orbit/failure.h"
 #include "orbit/orbit_fit.h"

@@ -236,12 +236,6 @@ bool Matches(const DrawCall& a, const DrawCall& b) {
 
 } // namespace
 
-QRegion Cover(const DrawCall& call, QSize size) {
-    Covering covering(size, 1);
-    covering.AddCall(call);
-    return covering.Region();
-}
-
 // The calls both lists make in the same order (their longest common sequence, a sector that
 // grew counting as the same call) draw the same pixels in both frames, but for a grown
 // sector's new strip; every other call's pixels are damage.

@@ -10,9 +10,6 @@
 // tick has to draw and show. Thin shapes are covered by rectangles a few pixels across along
 // them, so that the damage of a diagonal line is a strip, not its bounding box.
 
-// Every pixel of an image of `size` that the call may colour.
-QRegion Cover(const DrawCall& call, QSize size);
-
 // The pixels that may differ between the frames of `size` the two lists draw: at one pixel per
 // pixel, those of the frame; on a screen of `ratio` device pixels to a pixel, those of the
 // image it is drawn into there (frame_drawing.h), which is where the damage is found too, so

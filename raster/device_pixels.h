@@ -9,9 +9,6 @@
 // The frame's size in device pixels.
 QSize DeviceSize(QSize logical, qreal ratio);
 
-// The device pixels that the logical region covers, as Qt clips a widget's painting to it.
-QRegion DeviceRegion(const QRegion& logical, qreal ratio);
-
 // The width in device pixels of the frame's one-pixel lines and outlines at this ratio: the
 // same all along a line, so that it looks like one.
 int ScaledLineWidth(qreal ratio);

@@ -22,7 +22,6 @@ public:
     }
     // Adds `frames` samples to `left` and `right` at `sampleRate`.
     void Mix(float* left, float* right, int frames, double sampleRate, Pan pan);
-    bool Silent() const { return amplitude_ == 0 && targetAmplitude_ == 0; }
 
 private:
     double phase_ = 0; // in turns

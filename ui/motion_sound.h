@@ -29,7 +29,6 @@ public:
     bool On() const { return device_ != nullptr; }
     // Opens or closes the sound device; `told` says so to assistive technology.
     void SetOn(bool on, bool told = true);
-    QAction& Toggle() const { return *toggle_; }
 
     // A step of the running animation, and its stop.
     void Step(const SoundStep& step);

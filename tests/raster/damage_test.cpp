@@ -1,3 +1,4 @@
+#include "device_region.h"
 #include "image_difference.h"
 #include "manual_counter.h"
 #include "raster/call_bounds.h"
@@ -313,10 +314,10 @@ TEST_P(AtRatio, DeviceCoverIsEveryRectanglesDevicePixels) {
 
 // A diagonal line is covered by a strip of tiles along it, not by its bounding box.
 TEST(Damage, DiagonalLineIsCoveredAlongItself) {
-    DrawCall line;
-    line.points = { { 0, 0 }, { 999, 999 } };
+    DisplayList line;
+    line.Line({ 0, 0 }, { 999, 999 });
     std::int64_t area = 0;
-    for (const QRect& r : Cover(line, QSize(1000, 1000)))
+    for (const QRect& r : Damage(DisplayList(), line, QSize(1000, 1000)))
         area += std::int64_t { r.width() } * r.height();
     EXPECT_LT(area, 1000 * 1000 / 10);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "active_window.h"
+#include "device_region.h"
 #include "fake_error_box.h"
 #include "manual_counter.h"
 #include "platform/paint_box.h"
