@@ -9,9 +9,9 @@
 // The damage as tiles 8 pixels across and 16 down, so that it gathers in one pass however many
 // rectangles cover it, and comes out as few rectangles: a run of tiles for each row of tiles.
 // Narrow, so that a slanted line's or a thin wedge's damage is little wider than it, which on a
-// large screen saves more in memory traffic than the wider tiles' fewer steps; 16 rows, so that
-// a row of tiles is one band drawn and shown in one go. A row of tiles is a few words of bits,
-// so that a large image's tiles take little to clear.
+// large screen saves more in memory traffic than the wider tiles' fewer steps; 16 rows, half a
+// band of the drawing (frame_drawing.cpp draws up to 32 rows at a time). A row of tiles is a few
+// words of bits, so that a large image's tiles take little to clear.
 class DamageTiles {
 public:
     explicit DamageTiles(QSize size);
