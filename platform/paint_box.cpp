@@ -1,5 +1,7 @@
 #include "platform/paint_box.h"
 
+#include "platform/native_window.h"
+
 #ifdef Q_OS_WASM
 #include "platform/web_page.h"
 #endif
@@ -98,15 +100,18 @@ QSize TPaintBox::DeviceSizeShown() const {
     if (buffer == nullptr || buffer->devType() != QInternal::Image)
         return drawn;
     // Qt clips the widget's painting at its own ratio, rounded to 1/65536 (at 110 % a device
-    // column short of the buffer's), and the buffer ends where the window system's window
-    // does, which on X may be no whole number of logical pixels (899 logical rows at 150 %
-    // in a window of 1348).
+    // column short of the buffer's), and the window system's window may end before the buffer
+    // does, at no whole number of logical pixels (an X window of 1348 rows at 150 %, whose
+    // buffer has 1349).
     const qreal widget = devicePixelRatioF();
     const QPoint at = mapTo(window(), QPoint());
     const QRect clip(QPoint(qRound(at.x() * widget), qRound(at.y() * widget)),
         QPoint(qRound((at.x() + width()) * widget) - 1, qRound((at.y() + height()) * widget) - 1));
     const QImage& image = *static_cast<const QImage*>(buffer);
-    return drawn.boundedTo((clip & image.rect()).size());
+    QRect shown = clip & image.rect();
+    if (const std::optional<QSize> native = NativeWindowSize(*this))
+        shown &= QRect(QPoint(), *native);
+    return drawn.boundedTo(shown.size());
 }
 
 QImage TPaintBox::Picture() const {

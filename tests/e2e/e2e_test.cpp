@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -233,6 +235,35 @@ TEST_P(ScaledDesktop, ShowsACrispFrameAtTheScreensPixels) {
     for (int y = middle + int(30 * scale); y < orbit.bottom(); y += 13)
         EXPECT_EQ(CountColour(shot, axisGreen, QRect(0, y, area.width(), 1)), lineWidth)
             << "y " << y;
+}
+
+// Found from outside: where the window manager gives a size that is no whole number of logical
+// pixels, the buffer ends a device row or column before the widget's logical extent, and the
+// saved picture had a row the screen did not show.
+TEST_P(ScaledDesktop, AnOddWindowSavesThePictureItShows) {
+    if (KeplerProcess::UnderLauncher())
+        GTEST_SKIP() << "a window's odd size in device pixels is the X window manager's";
+    const XSession& x = XSession::Instance();
+    x.Run("xdotool", { "windowsize", "--sync", kepler->Window(), "1001", "701" });
+    QThread::msleep(300);
+    const QImage shot = kepler->Capture();
+    kepler->Key("ctrl+s");
+    ASSERT_TRUE(WaitUntil([&] { return !x.WindowsNamed("Bild speichern").isEmpty(); }, 5s));
+    x.Run("xdotool", { "windowactivate", "--sync", x.WindowsNamed("Bild speichern").first() });
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd.png");
+    kepler->Key("ctrl+a");
+    kepler->Type(path);
+    kepler->Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(path); }, 5s));
+    const QImage saved(path);
+    ASSERT_EQ(saved.height(), shot.height()) << "as many rows as the window shows";
+    EXPECT_LE(saved.width(), Area(shot).width() + 1);
+    int differing = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int column = 0; column < saved.width(); ++column)
+            differing += (saved.pixel(column, y) & 0xffffff) != (shot.pixel(column, y) & 0xffffff);
+    EXPECT_EQ(differing, 0) << "what the area showed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledDesktop, testing::Values(1.25, 1.5, 2.0),
