@@ -12,6 +12,14 @@ enum class View {
     ThirdLaw, // adds the companion orbit, whose planet goes round twice as fast
 };
 
+// What a view is called: on its button, and in words, as the description, the announcements and
+// a picture's name write it.
+struct ViewNames {
+    const char* caption; // "2.Gesetz"
+    const char* words; // "2. Gesetz"
+};
+ViewNames NamesOf(View view);
+
 // Everything a frame reads, taken once at its start.
 struct FrameInputs {
     std::int32_t width = 0; // drawing area, pixels

@@ -8,6 +8,7 @@
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
 #include "render/step_moments.h"
+#include "ui/control_ranges.h"
 #include "ui/frame_description.h"
 #include "ui/motion_sound.h"
 #include "ui/picture_actions.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int kEccentricityMax = 98; // percent
-constexpr int kAngleMax = 360; // degrees
 constexpr int kStartValue = 60; // both eccentricities and the angle
 constexpr int kSpinEditMaxLength = 95;
 constexpr int kFontPixelHeight = 13;
@@ -45,8 +44,9 @@ QLabel* MakeLabel(const QString& text, const QRect& geometry, QWidget* parent) {
     return label;
 }
 
-TSpinEdit* MakeSpinEdit(int maxValue, const QRect& geometry, const Beep& beep, QWidget* parent) {
-    auto* edit = new TSpinEdit(0, maxValue, kStartValue, parent);
+TSpinEdit* MakeSpinEdit(
+    ValueRange range, const QRect& geometry, const Beep& beep, QWidget* parent) {
+    auto* edit = new TSpinEdit(range.low, range.high, kStartValue, parent);
     edit->setGeometry(geometry);
     edit->SetMaxLength(kSpinEditMaxLength);
     edit->SetBeep(beep);
@@ -63,9 +63,9 @@ QRadioButton* MakeRadioButton(const QString& text, const QRect& geometry, QWidge
 
 // The views and their buttons, from the top of the panel down.
 const TForm1::ViewButton TForm1::kViewButtons[] = {
-    { View::FirstLaw, "1.Gesetz", 168, &TForm1::RadioButton1 },
-    { View::SecondLaw, "2.Gesetz", 192, &TForm1::RadioButton2 },
-    { View::ThirdLaw, "3.Gesetz", 216, &TForm1::RadioButton3 },
+    { View::FirstLaw, 168, &TForm1::RadioButton1 },
+    { View::SecondLaw, 192, &TForm1::RadioButton2 },
+    { View::ThirdLaw, 216, &TForm1::RadioButton3 },
 };
 
 TForm1::TForm1(FormServices services, QWidget* parent)
@@ -145,14 +145,14 @@ void TForm1::BuildPanel(const Beep& beep) {
 
     // Each spin edit has its value before anything is connected, so that building the window
     // draws no frame.
-    SpinEdit1 = MakeSpinEdit(kEccentricityMax, QRect(96, 24, 56, 26), beep, Panel1);
-    SpinEdit2 = MakeSpinEdit(kEccentricityMax, QRect(96, 88, 56, 26), beep, Panel1);
-    SpinEdit3 = MakeSpinEdit(kAngleMax, QRect(96, 56, 56, 26), beep, Panel1);
+    SpinEdit1 = MakeSpinEdit(kEccentricityRange, QRect(96, 24, 56, 26), beep, Panel1);
+    SpinEdit2 = MakeSpinEdit(kEccentricityRange, QRect(96, 88, 56, 26), beep, Panel1);
+    SpinEdit3 = MakeSpinEdit(kAngleRange, QRect(96, 56, 56, 26), beep, Panel1);
 
     // Only the selected view is a tab stop; the arrow keys move within the group.
     for (const ViewButton& view : kViewButtons) {
         QRadioButton* button = this->*view.field = MakeRadioButton(
-            QString::fromUtf8(view.caption), QRect(40, view.top, 100, 17), Panel1);
+            QString::fromUtf8(NamesOf(view.view).caption), QRect(40, view.top, 100, 17), Panel1);
         const auto followCheck = [button](bool checked) {
             button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         };
@@ -299,7 +299,8 @@ QString TForm1::DescriptionNow() const {
     // The view is named as its button names it.
     for (const ViewButton& button : kViewButtons)
         if ((this->*button.field)->isChecked() && shownInputs_ && shownInputs_->view != button.view)
-            description += u' ' + QString::fromStdString(ChosenViewWords(button.caption));
+            description
+                += u' ' + QString::fromStdString(ChosenViewWords(NamesOf(button.view).caption));
     return description;
 }
 
@@ -370,10 +371,10 @@ void TForm1::changeEvent(QEvent* event) {
 
 QString TForm1::PictureName() const {
     const FrameInputs inputs = shownInputs_.value_or(ReadInputs());
-    const int law = inputs.view == View::FirstLaw ? 1 : inputs.view == View::SecondLaw ? 2 : 3;
+    const QString law = QString::fromUtf8(NamesOf(inputs.view).words);
     if (inputs.view == View::ThirdLaw)
-        return QStringLiteral("3. Gesetz, e = %1 % und %2 %").arg(inputs.p1).arg(inputs.p2);
-    return QStringLiteral("%1. Gesetz, e = %2 %").arg(law).arg(inputs.p1);
+        return QStringLiteral("%1, e = %2 % und %3 %").arg(law).arg(inputs.p1).arg(inputs.p2);
+    return QStringLiteral("%1, e = %2 %").arg(law).arg(inputs.p1);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -102,7 +102,6 @@ protected:
 private:
     struct ViewButton {
         View view;
-        const char* caption;
         int top; // in the panel, pixels
         QRadioButton* TForm1::*field;
     };

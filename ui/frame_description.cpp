@@ -27,18 +27,6 @@ std::string Percent(double share) {
     return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " %";
 }
 
-const char* ViewName(View view) {
-    switch (view) {
-    case View::FirstLaw:
-        return "1. Gesetz";
-    case View::SecondLaw:
-        return "2. Gesetz";
-    case View::ThirdLaw:
-        return "3. Gesetz";
-    }
-    return "";
-}
-
 // How the planet moves at the angle: in the third of the way from the perihelion to the
 // aphelion that it is in. Nothing where the eccentricity makes no ellipse.
 std::string MotionWords(std::int32_t angle, std::int32_t percent) {
@@ -82,9 +70,10 @@ std::string SharesWords(const RecordedShares& shares) {
 
 std::string DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
     const std::optional<RecordedShares>& lastShares) {
-    std::string text = std::string(ViewName(inputs.view)) + ": Ellipsenbahn mit der Exzentrizität "
-        + std::to_string(inputs.p1) + " %, die Sonne in einem Brennpunkt, der Planet bei "
-        + std::to_string(inputs.angle) + "°" + MotionWords(inputs.angle, inputs.p1) + ".";
+    std::string text = std::string(NamesOf(inputs.view).words)
+        + ": Ellipsenbahn mit der Exzentrizität " + std::to_string(inputs.p1)
+        + " %, die Sonne in einem Brennpunkt, der Planet bei " + std::to_string(inputs.angle) + "°"
+        + MotionWords(inputs.angle, inputs.p1) + ".";
     switch (inputs.view) {
     case View::FirstLaw:
         break;

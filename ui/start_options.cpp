@@ -1,5 +1,7 @@
 #include "ui/start_options.h"
 
+#include "ui/control_ranges.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -11,22 +13,29 @@ namespace {
 // An option with a value: its name, the range of its control, and where it goes.
 struct ValuedOption {
     const char* name;
-    int low, high;
+    ValueRange range;
     std::optional<int> StartOptions::*field;
 };
 
 constexpr int kAnyScreen = 1 << 20; // a screen's number is checked once the screens are known
 
 constexpr std::array<ValuedOption, 6> kValued { {
-    { "view", 1, 3, &StartOptions::view },
-    { "eccentricity", 0, 98, &StartOptions::eccentricity },
-    { "angle", 0, 360, &StartOptions::angle },
-    { "companion", 0, 98, &StartOptions::companion },
-    { "zoom", 100, 400, &StartOptions::zoom },
-    { "screen", 1, kAnyScreen, &StartOptions::screen },
+    { "view", kViewRange, &StartOptions::view },
+    { "eccentricity", kEccentricityRange, &StartOptions::eccentricity },
+    { "angle", kAngleRange, &StartOptions::angle },
+    { "companion", kEccentricityRange, &StartOptions::companion },
+    { "zoom", kZoomRange, &StartOptions::zoom },
+    { "screen", { 1, kAnyScreen }, &StartOptions::screen },
 } };
 
-// An option as the help lists it.
+const ValuedOption* ValuedNamed(const QString& name) {
+    const auto valued = std::find_if(kValued.begin(), kValued.end(),
+        [&](const ValuedOption& o) { return name == QLatin1String(o.name); });
+    return valued == kValued.end() ? nullptr : &*valued;
+}
+
+// An option as the help lists it: an option with a range by its name alone, the range added
+// from the option's own.
 struct HelpLine {
     const char* usage;
     const char* german;
@@ -34,15 +43,15 @@ struct HelpLine {
 };
 
 constexpr std::array<HelpLine, 11> kHelpLines { {
-    { "--view 1|2|3", "die Ansicht: 1.Gesetz, 2.Gesetz, 3.Gesetz",
+    { "--view", "die Ansicht: 1.Gesetz, 2.Gesetz, 3.Gesetz",
         "the view: 1.Gesetz, 2.Gesetz, 3.Gesetz" },
-    { "--eccentricity 0..98", "Exzentr. 1, in Prozent", "Exzentr. 1, in percent" },
-    { "--angle 0..360",
+    { "--eccentricity", "Exzentr. 1, in Prozent", "Exzentr. 1, in percent" },
+    { "--angle",
         "Winkel in °: die mittlere Anomalie des Planeten, also seine Zeit, nicht der Winkel von "
         "der Sonne aus",
         "Winkel in °: the planet's mean anomaly, that is its time, not the angle seen from the "
         "Sun" },
-    { "--companion 0..98", "Exzentr. 2, die Bahn des 3. Gesetzes, deren Planet 45° voraus startet",
+    { "--companion", "Exzentr. 2, die Bahn des 3. Gesetzes, deren Planet 45° voraus startet",
         "Exzentr. 2, the third law's orbit, whose planet starts 45° ahead" },
     { "--run", "startet die Simulation", "starts the animation" },
     { "--fullscreen", "öffnet im Vollbild (F11 schaltet um, Esc verlässt es)",
@@ -51,7 +60,7 @@ constexpr std::array<HelpLine, 11> kHelpLines { {
         "opens on the N-th screen, counted as the system counts them" },
     { "--sound", "macht die Bewegung hörbar (Strg+T schaltet um)",
         "makes the motion heard (Ctrl+T switches)" },
-    { "--zoom 100..400", "zeigt Fenster und Bild so viel größer, in Prozent (für den Beamer)",
+    { "--zoom", "zeigt Fenster und Bild so viel größer, in Prozent (für den Beamer)",
         "shows the window and its picture this much larger, in percent (for a projector)" },
     { "--help, -h", "zeigt diese Hilfe", "shows this help" },
     { "--version", "zeigt die Version", "shows the version" },
@@ -67,6 +76,21 @@ constexpr const char* kAboutEnglish
       "options set what the window opens with, as if set by hand.";
 constexpr const char* kExample
     = "Beispiel / example: kepler --view 2 --eccentricity 80 --run --fullscreen";
+
+// The help's words for the option's use, "--eccentricity 0..98".
+QString Usage(const HelpLine& line) {
+    const QString usage = QString::fromUtf8(line.usage);
+    const ValuedOption* valued = ValuedNamed(usage.mid(2));
+    if (valued == nullptr)
+        return usage;
+    if (valued->range.high - valued->range.low < 3) {
+        QStringList values;
+        for (int value = valued->range.low; value <= valued->range.high; ++value)
+            values << QString::number(value);
+        return usage + u' ' + values.join(u'|');
+    }
+    return QStringLiteral("%1 %2..%3").arg(usage).arg(valued->range.low).arg(valued->range.high);
+}
 
 constexpr int kColumns = 80;
 constexpr int kUsageColumn = 24; // where an option's description begins
@@ -97,7 +121,7 @@ QString TerminalHelp() {
         + Wrapped(QString::fromUtf8(kAboutEnglish), kColumns - 1) + QStringLiteral("\n\n");
     // Each option with its German words, then its English ones beneath.
     for (const HelpLine& line : kHelpLines) {
-        const QString usage = QStringLiteral("  ") + QString::fromUtf8(line.usage);
+        const QString usage = QStringLiteral("  ") + Usage(line);
         help += usage.leftJustified(kUsageColumn - 1) + u' '
             + Wrapped(QString::fromUtf8(line.german), kColumns - 1, kUsageColumn, kUsageColumn)
             + u'\n' + QString(kUsageColumn, u' ')
@@ -116,7 +140,7 @@ QString RichHelp() {
     for (const HelpLine& line : kHelpLines)
         help += QStringLiteral("<tr><td style=\"font-family: monospace; white-space: pre\">%1</td>"
                                "<td>%2<br>%3</td></tr>")
-                    .arg(escaped(line.usage), escaped(line.german), escaped(line.english));
+                    .arg(Usage(line).toHtmlEscaped(), escaped(line.german), escaped(line.english));
     return help + QStringLiteral("</table><p>%1</p>").arg(escaped(kExample));
 }
 
@@ -147,18 +171,12 @@ const Flag* FlagNamed(const QString& name) {
     return flag == kFlags.end() ? nullptr : &*flag;
 }
 
-const ValuedOption* ValuedNamed(const QString& name) {
-    const auto valued = std::find_if(kValued.begin(), kValued.end(),
-        [&](const ValuedOption& o) { return name == QLatin1String(o.name); });
-    return valued == kValued.end() ? nullptr : &*valued;
-}
-
 // The value as a number within the option's range; none where it is not one.
 std::optional<int> InRange(const ValuedOption& option, const QString& value) {
     static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
     bool ok = false;
     const int number = integer.match(value).hasMatch() ? value.toInt(&ok) : 0;
-    if (!ok || number < option.low || number > option.high)
+    if (!ok || number < option.range.low || number > option.range.high)
         return std::nullopt;
     return number;
 }
@@ -186,22 +204,25 @@ QString English(const QString& given) {
 
 // What the option takes, as the page's refusal says it.
 QString AcceptsOnThePage(const ValuedOption& option) {
-    if (option.high == kAnyScreen)
+    if (option.range.high == kAnyScreen)
         return QStringLiteral("erlaubt ist die Nummer eines Bildschirms, ab 1");
-    if (option.low == 1 && option.high == 3)
+    if (option.range.low == 1 && option.range.high == 3)
         return QStringLiteral("erlaubt sind 1, 2 oder 3");
-    return QStringLiteral("erlaubt sind %1 bis %2").arg(option.low).arg(option.high);
+    return QStringLiteral("erlaubt sind %1 bis %2").arg(option.range.low).arg(option.range.high);
 }
 
 QString Accepts(const ValuedOption& option, bool english) {
-    if (option.high == kAnyScreen)
+    if (option.range.high == kAnyScreen)
         return english ? QStringLiteral("the number of a screen, from 1")
                        : QStringLiteral("die Nummer eines Bildschirms, ab 1");
-    if (option.low == 1 && option.high == 3)
+    if (option.range.low == 1 && option.range.high == 3)
         return english ? QStringLiteral("1, 2 or 3") : QStringLiteral("1, 2 oder 3");
-    return english
-        ? QStringLiteral("a whole number from %1 to %2").arg(option.low).arg(option.high)
-        : QStringLiteral("eine ganze Zahl von %1 bis %2").arg(option.low).arg(option.high);
+    return english ? QStringLiteral("a whole number from %1 to %2")
+                         .arg(option.range.low)
+                         .arg(option.range.high)
+                   : QStringLiteral("eine ganze Zahl von %1 bis %2")
+                         .arg(option.range.low)
+                         .arg(option.range.high);
 }
 
 bool Known(const QString& name) {
