@@ -9,12 +9,12 @@
 //   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--sound] [--bare | --limit]
 // (--sound: the program with its sound on, played through the system's sound server)
 #include "blank_presenter.h"
+#include "counter/performance_counter.h"
 #include "orbit/orbit_fit.h"
 #include "orbit/rounding.h"
 #include "platform/button.h"
 #include "platform/error_box.h"
 #include "platform/paint_box.h"
-#include "platform/performance_counter.h"
 #include "platform/process_cpu_time.h"
 #include "platform/spin_edit.h"
 #include "render/sectors.h"

@@ -9,8 +9,7 @@
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-constexpr long double kCompanionPhase = kPi / 4; // radians
-constexpr std::int64_t kCompanionRate = 2;
+constexpr long double kCompanionPhase = kCompanionLeadDegrees * kPi / 180; // radians
 
 long double Radians(std::int64_t degrees) {
     return degrees * kPi / 180;

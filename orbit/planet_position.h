@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+// The companion's mean anomaly runs kCompanionRate times as fast as the planet's and starts
+// kCompanionLeadDegrees ahead: at an angle it is kCompanionRate·angle + kCompanionLeadDegrees.
+inline constexpr std::int64_t kCompanionRate = 2;
+inline constexpr std::int64_t kCompanionLeadDegrees = 45;
+
 // The main planet for an angle (mean anomaly, whole degrees):
 //   M1 = angle·π/180;  E1 = SolveKepler(M1, e1);
 //   px = Round(cx − a1·cos E1);  py = Round(cy − b1·sin E1)

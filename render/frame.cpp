@@ -40,18 +40,6 @@ void DrawPlanet(Canvas& canvas, TPoint p) {
 
 } // namespace
 
-ViewNames NamesOf(View view) {
-    switch (view) {
-    case View::FirstLaw:
-        return { "1.Gesetz", "1. Gesetz" };
-    case View::SecondLaw:
-        return { "2.Gesetz", "2. Gesetz" };
-    case View::ThirdLaw:
-        return { "3.Gesetz", "3. Gesetz" };
-    }
-    return { "", "" };
-}
-
 void DrawFrame(Canvas& canvas, const FrameInputs& in, SectorState& sectors,
     const PerformanceCounter& counter) {
     ReadSectorClock(sectors, counter);

@@ -75,10 +75,6 @@ double SectorArea(const Sector& sector, TPoint sun) {
     return std::abs(twice) / 2;
 }
 
-std::int64_t SecondSectorStartAngle(double e1) {
-    return Round((1 + static_cast<long double>(e1)) * 20 + 180);
-}
-
 void ReadSectorClock(SectorState& sectors, const PerformanceCounter& counter) {
     sectors.CounterFrequency = counter.QueryPerformanceFrequency();
     sectors.SectorDuration = sectors.CounterFrequency / 2;
@@ -104,13 +100,6 @@ void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t 
     canvas.SetBrushStyle(BrushStyle::Solid);
     if (angle > kClearingAfter && angle < kClearingBefore)
         EmptySectors(sectors);
-}
-
-std::int64_t PlanetTime(std::int64_t angle, std::int64_t frequency) {
-    // In milliseconds times ticks per millisecond, the whole ticks and the rest apart, so that
-    // no angle typed overflows it at a counter of a nanosecond's ticks.
-    const std::int64_t ms = angle * kPlanetMsPerDegree;
-    return ms * (frequency / 1000) + ms * (frequency % 1000) / 1000;
 }
 
 void RecordSectors(SectorState& sectors, std::int32_t angle, const OrbitGeometry& orbit) {

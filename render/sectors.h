@@ -1,31 +1,16 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "counter/performance_counter.h"
+#include "lesson/planet_time.h"
+#include "lesson/sector_times.h"
 #include "orbit/point.h"
-#include "platform/performance_counter.h"
 #include "render/sector_state.h"
 
 #include <cstdint>
 
-// The first sector starts at 20°, shortly after the perihelion.
-inline constexpr std::int64_t kFirstSectorStartAngle = 20;
-// Frames at angles strictly between these two empty both sectors, once per revolution.
-inline constexpr std::int64_t kClearingAfter = 300;
-inline constexpr std::int64_t kClearingBefore = 310;
-
-// The second sector starts shortly after the aphelion: Round((1 + e1)·20 + 180) degrees,
-// 200 for e1 = 0, 212 for 0.6, 220 for 0.98.
-std::int64_t SecondSectorStartAngle(double e1);
-
-// The animation steps the mean anomaly one degree every 10 ms: the planet's own time.
-inline constexpr std::int64_t kPlanetMsPerDegree = 10;
-
 // Every frame: reads the counter's frequency and sets SectorDuration to half a second of it.
 void ReadSectorClock(SectorState& sectors, const PerformanceCounter& counter);
-
-// The planet's own time at the angle (its mean anomaly, degrees), in ticks of a counter of the
-// frequency: the time the animation takes to bring it there from 0°, however it got there.
-std::int64_t PlanetTime(std::int64_t angle, std::int64_t frequency);
 
 // Both sectors emptied, their start readings kept.
 void EmptySectors(SectorState& sectors);

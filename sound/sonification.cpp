@@ -1,7 +1,8 @@
 #include "sound/sonification.h"
 
+#include "lesson/step_moments.h"
 #include "orbit/motion.h"
-#include "render/step_moments.h"
+#include "orbit/planet_position.h"
 #include "sound/pitch.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ void Sonification::Step(const SoundStep& step) {
     twoPlanets_ = step.view == View::ThirdLaw;
     planet_.Aim(ToneFor(static_cast<double>(step.to), step.e1), kToneAmplitude);
     if (twoPlanets_) {
-        const double companionAngle = 2 * static_cast<double>(step.to) + 45;
+        const double companionAngle
+            = static_cast<double>(kCompanionRate * step.to + kCompanionLeadDegrees);
         companion_.Aim(kCompanionInterval * ToneFor(companionAngle, step.e2), kToneAmplitude * 0.8);
     } else {
         companion_.Aim(0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/frame.h"
+#include "lesson/view.h"
 #include "sound/voices.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include "lesson/control_ranges.h"
+#include "lesson/step_moments.h"
 #include "orbit/failure.h"
 #include "platform/accessibility.h"
 #include "platform/button.h"
@@ -7,8 +9,6 @@
 #include "platform/paint_box.h"
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
-#include "render/step_moments.h"
-#include "ui/control_ranges.h"
 #include "ui/frame_description.h"
 #include "ui/motion_sound.h"
 #include "ui/picture_actions.h"

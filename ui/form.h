@@ -1,10 +1,10 @@
 #pragma once
 
+#include "counter/performance_counter.h"
 #include "platform/accessibility.h"
 #include "platform/beep.h"
 #include "platform/error_box.h"
 #include "platform/paint_box.h"
-#include "platform/performance_counter.h"
 #include "platform/sound_device.h"
 #include "platform/timer.h"
 #include "render/frame.h"

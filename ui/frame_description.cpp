@@ -2,6 +2,7 @@
 
 #include "orbit/motion.h"
 #include "orbit/orbit_fit.h"
+#include "orbit/planet_position.h"
 #include "orbit/rounding.h"
 #include "render/sectors.h"
 
@@ -45,7 +46,8 @@ std::string MotionWords(std::int32_t angle, std::int32_t percent) {
 
 // The companion's mean anomaly runs twice as fast and starts an eighth of a turn ahead.
 std::int64_t CompanionAngle(std::int32_t angle) {
-    const std::int64_t turned = (2 * std::int64_t { angle } + 45) % 360;
+    const std::int64_t turned
+        = (kCompanionRate * std::int64_t { angle } + kCompanionLeadDegrees) % 360;
     return turned < 0 ? turned + 360 : turned;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/start_options.h"
 
-#include "ui/control_ranges.h"
+#include "lesson/control_ranges.h"
 
 #include <QRegularExpression>
 #include <QUrl>

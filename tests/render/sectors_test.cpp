@@ -83,12 +83,6 @@ TEST_F(SectorTest, SecondSectorStartsAtItsOwnAngle) {
     EXPECT_EQ(sectors.Sector2.Points[0], PlanetAt(213));
 }
 
-TEST(SectorStartAngle, DependsOnTheEccentricity) {
-    EXPECT_EQ(SecondSectorStartAngle(0), 200);
-    EXPECT_EQ(SecondSectorStartAngle(0.6), 212);
-    EXPECT_EQ(SecondSectorStartAngle(0.98), 220);
-}
-
 TEST_F(SectorTest, RecordingEndsAfterHalfASecond) {
     Run(20, 80); // 10 ms a frame: the frames from 21 to 69 fall within the half second
     EXPECT_EQ(sectors.Sector1.Count, 49);

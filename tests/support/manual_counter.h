@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/performance_counter.h"
+#include "counter/performance_counter.h"
 
 // A performance counter whose time the test sets: 1000 ticks a second, so that a tick is a
 // millisecond and half a second is 500.

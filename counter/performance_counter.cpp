@@ -1,4 +1,4 @@
-#include "platform/performance_counter.h"
+#include "counter/performance_counter.h"
 
 #include <chrono>
 

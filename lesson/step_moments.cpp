@@ -1,11 +1,15 @@
-#include "render/step_moments.h"
+#include "lesson/step_moments.h"
 
-#include "render/sectors.h"
+#include "lesson/planet_time.h"
+#include "lesson/sector_times.h"
+#include "orbit/planet_position.h"
+
+#include <initializer_list>
 
 namespace {
 
 // Degrees the animation steps in a sector's half second of the planet's time.
-constexpr std::int64_t kSectorSteps = 500 / kPlanetMsPerDegree;
+constexpr std::int64_t kSectorSteps = kSectorSpanMs / kPlanetMsPerDegree;
 constexpr std::int64_t kTickSteps = 100 / kPlanetMsPerDegree;
 
 std::int64_t Turns(std::int64_t degrees) {
@@ -20,7 +24,8 @@ StepMoments MomentsOfStep(std::int64_t from, std::int64_t to, double e1) {
         return moments;
     moments.tick = to % kTickSteps == 0;
     moments.outerRevolution = Turns(to) != Turns(from);
-    moments.innerRevolutions = static_cast<int>(Turns(2 * to + 45) - Turns(2 * from + 45));
+    moments.innerRevolutions = static_cast<int>(Turns(kCompanionRate * to + kCompanionLeadDegrees)
+        - Turns(kCompanionRate * from + kCompanionLeadDegrees));
     const std::int64_t angle = to % 360;
     for (const std::int64_t start : { kFirstSectorStartAngle, SecondSectorStartAngle(e1) }) {
         moments.sectorStarted = moments.sectorStarted || angle == start;

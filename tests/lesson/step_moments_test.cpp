@@ -1,4 +1,4 @@
-#include "render/step_moments.h"
+#include "lesson/step_moments.h"
 
 #include <gtest/gtest.h>
 

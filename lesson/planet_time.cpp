@@ -1,0 +1,8 @@
+#include "lesson/planet_time.h"
+
+std::int64_t PlanetTime(std::int64_t angle, std::int64_t frequency) {
+    // In milliseconds times ticks per millisecond, the whole ticks and the rest apart, so that
+    // no angle typed overflows it at a counter of a nanosecond's ticks.
+    const std::int64_t ms = angle * kPlanetMsPerDegree;
+    return ms * (frequency / 1000) + ms * (frequency % 1000) / 1000;
+}
