@@ -147,8 +147,8 @@ TEST_F(RandomUse, NothingOverrunsStacksOrHangs) {
         counter.now += Pick(40);
         QCoreApplication::processEvents();
         const SectorState& s = form->Sectors();
-        ASSERT_TRUE(s.Sector1.Count >= 0 && s.Sector1.Count <= SectorCapacity && s.Sector2.Count >= 0
-            && s.Sector2.Count <= SectorCapacity)
+        ASSERT_TRUE(s.Sector1.Count >= 0 && s.Sector1.Count <= SectorCapacity
+            && s.Sector2.Count >= 0 && s.Sector2.Count <= SectorCapacity)
             << "seed " << seed << ", event " << event << ": " << qPrintable(what);
         ASSERT_LE(box.most, 1) << "seed " << seed << ", event " << event << ": "
                                << qPrintable(what);
