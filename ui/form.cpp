@@ -1,7 +1,6 @@
 #include "ui/form.h"
 
 #include "lesson/control_ranges.h"
-#include "lesson/step_moments.h"
 #include "orbit/failure.h"
 #include "platform/accessibility.h"
 #include "platform/button.h"
@@ -91,6 +90,8 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     setPalette(palette);
 
     BuildPanel(services.beep);
+    narration_.emplace(Narration::Controls { *this, *PaintBox1, *Button1, *SpinEdit3 }, counter_,
+        announce_, [this] { return ChosenView(); });
     pictures_ = new PictureActions(
         *this, *PaintBox1, [this] { return PictureName(); }, errors_);
     sound_ = new MotionSound(
@@ -158,8 +159,8 @@ void TForm1::BuildPanel(const Beep& beep) {
         };
         connect(button, &QRadioButton::toggled, button, followCheck);
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && shownInputs_)
-                PublishDescription();
+            if (checked && narration_)
+                narration_->ViewChosen();
         });
         button->setChecked(view.view == View::FirstLaw);
         followCheck(button->isChecked());
@@ -194,13 +195,17 @@ void TForm1::Connect() {
     connect(Timer1, &TTimer::Tick, this, &TForm1::Timer1Timer);
 }
 
-FrameInputs TForm1::ReadInputs() const {
+View TForm1::ChosenView() const {
     View view = View::FirstLaw;
     for (const ViewButton& button : kViewButtons)
         if ((this->*button.field)->isChecked())
             view = button.view;
+    return view;
+}
+
+FrameInputs TForm1::ReadInputs() const {
     return { PaintBox1->width(), PaintBox1->height(), SpinEdit1->Value(), SpinEdit2->Value(),
-        SpinEdit3->Value(), view };
+        SpinEdit3->Value(), ChosenView() };
 }
 
 void TForm1::Paintbox1P() {
@@ -218,8 +223,7 @@ std::optional<TPaintBox::Frame> TForm1::ComposeFrame() {
         DrawFrame(frame.calls, inputs, sectors_, counter_);
         shownInputs_ = inputs;
         errors_.FrameSucceeded();
-        NoteRecordedSectors(inputs);
-        DescribeShownFrame(inputs);
+        narration_->FrameShown(inputs, sectors_, Timer1->Enabled());
         return frame;
     } catch (const Failure& failure) {
         // The failure depends on the eccentricities only, so a failure repeated by the next
@@ -241,94 +245,19 @@ void TForm1::Button1Click() {
         errors_.Report(QString::fromUtf8(kNoTimer));
     // The running animation's angle reaches a screen reader at the description's pace.
     SpinEdit3->HoldAccessibleValue(Timer1->Enabled());
-    notices_.Drop();
     if (Timer1->Enabled()) {
-        outerRevolutions_ = innerRevolutions_ = 0;
-        announce_(this, QStringLiteral("Simulation läuft"));
-        notices_.Told(NowMs());
+        narration_->Started();
     } else {
         sound_->Stop();
-        PublishDescription();
-        announce_(this, PaintBox1->accessibleDescription());
+        narration_->Stopped();
     }
-}
-
-std::int64_t TForm1::NowMs() const {
-    const std::int64_t frequency = std::max<std::int64_t>(1, counter_.QueryPerformanceFrequency());
-    const std::int64_t ticks = counter_.QueryPerformanceCounter();
-    return ticks / frequency * 1000 + ticks % frequency * 1000 / frequency;
-}
-
-void TForm1::NoteRecordedSectors(const FrameInputs& inputs) {
-    const std::optional<RecordedShares> shares
-        = inputs.view == View::SecondLaw ? SharesOfRecordedSectors(inputs, sectors_) : std::nullopt;
-    if (shares) {
-        if (!bothRecorded_ && Timer1->Enabled())
-            notices_.Offer(SharesWords(*shares));
-        lastShares_ = shares;
-    }
-    bothRecorded_ = shares.has_value();
-}
-
-void TForm1::CountRevolutions(std::int64_t from, std::int64_t to) {
-    const StepMoments moments = MomentsOfStep(from, to, SpinEdit1->Value() / 100.0);
-    innerRevolutions_ += moments.innerRevolutions;
-    if (!moments.outerRevolution)
-        return;
-    ++outerRevolutions_;
-    if (shownInputs_ && shownInputs_->view == View::ThirdLaw)
-        notices_.Offer(QStringLiteral("innen %1, außen %2")
-                           .arg(innerRevolutions_)
-                           .arg(outerRevolutions_)
-                           .toStdString());
-}
-
-void TForm1::DescribeShownFrame(const FrameInputs& inputs) {
-    shownDescription_ = DescribeFrame(inputs, sectors_, lastShares_);
-    const std::int64_t now = counter_.QueryPerformanceCounter();
-    const std::int64_t interval
-        = counter_.QueryPerformanceFrequency() * kDescriptionIntervalMs / 1000;
-    if (!Timer1->Enabled() || !describedAt_ || now - *describedAt_ >= interval) {
-        describedAt_ = now;
-        PublishDescription();
-    }
-}
-
-QString TForm1::DescriptionNow() const {
-    QString description = QString::fromStdString(shownDescription_);
-    // The view is named as its button names it.
-    for (const ViewButton& button : kViewButtons)
-        if ((this->*button.field)->isChecked() && shownInputs_ && shownInputs_->view != button.view)
-            description
-                += u' ' + QString::fromStdString(ChosenViewWords(NamesOf(button.view).caption));
-    return description;
-}
-
-void TForm1::PublishDescription() {
-    const QString description = DescriptionNow();
-    PaintBox1->Describe(description);
-    // The button is described by the picture, so that the focus coming to it tells what the
-    // picture shows. While it has the focus, its description waits for the focus to come
-    // back: some screen readers read out a change of the focused control's description
-    // (Orca 48 does, Orca 43 does not), so the running animation would be heard twice a
-    // second, and the stopped one's frame, which its announcement tells, twice. (The first
-    // frame's description is given at once: the window may give the button the focus before.)
-    if (!Button1->hasFocus() || Button1->accessibleDescription().isEmpty())
-        DescribeButton();
-    SpinEdit3->TellAccessibleValue();
-}
-
-void TForm1::DescribeButton() {
-    const QString description = DescriptionNow();
-    if (Button1->accessibleDescription() != description)
-        Button1->setAccessibleDescription(description);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // The focus comes to a widget before assistive technology is told of it, so the
     // description changed here is read with the button.
     if (watched == Button1 && event->type() == QEvent::FocusIn)
-        DescribeButton();
+        narration_->ButtonFocused();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -338,17 +267,14 @@ void TForm1::Timer1Timer() {
         angle = SpinEdit3->MinValue();
     const std::int64_t from = SpinEdit3->Value();
     SpinEdit3->SetValue(angle);
-    CountRevolutions(from, SpinEdit3->Value());
     sound_->Step({ from, SpinEdit3->Value(), SpinEdit1->Value() / 100.0, SpinEdit2->Value() / 100.0,
         shownInputs_ ? shownInputs_->view : View::FirstLaw });
-    if (std::optional<std::string> notice = notices_.Due(NowMs()))
-        announce_(this, QString::fromStdString(*notice));
+    narration_->Stepped(from, SpinEdit3->Value(), SpinEdit1->Value() / 100.0);
 }
 
 void TForm1::SpinEdit1Change() {
     EmptySectors(sectors_);
-    lastShares_.reset();
-    bothRecorded_ = false;
+    narration_->EccentricityChanged();
     Paintbox1P();
 }
 

@@ -11,8 +11,7 @@
 #include "render/sector_state.h"
 #include "render/sectors.h"
 #include "ui/error_report.h"
-#include "ui/frame_description.h"
-#include "ui/notice_pacer.h"
+#include "ui/narration.h"
 
 #include <QWidget>
 #include <functional>
@@ -49,11 +48,6 @@ public:
     static constexpr int kClientHeight = 524;
     static constexpr int kPanelWidth = 164;
     static constexpr int kTimerIntervalMs = 10;
-    // A screen reader follows a description that changes twice a second.
-    static constexpr int kDescriptionIntervalMs = 500;
-    // The moments of the running animation are told at most this often, so that each is
-    // heard whole between the others.
-    static constexpr int kNoticeSpacingMs = 4000;
 
     explicit TForm1(FormServices services, QWidget* parent = nullptr);
 
@@ -115,38 +109,20 @@ private:
     std::optional<TPaintBox::Frame> ComposeFrame();
     // At the designed size and centred, frame included, where that fits its screen.
     void PlaceOnScreen();
-    // Tells assistive technology what the frame on screen shows: at once while the animation
-    // stands, at most every kDescriptionIntervalMs while it runs.
-    void DescribeShownFrame(const FrameInputs& inputs);
-    void PublishDescription();
-    void DescribeButton();
-    // The frame on screen's description, and the view chosen since where it differs.
-    QString DescriptionNow() const;
-    // What a frame just drawn brings to tell while the animation runs: both sectors recorded.
-    void NoteRecordedSectors(const FrameInputs& inputs);
-    // The revolutions a tick from `from` to `to` completed, told in the third-law view.
-    void CountRevolutions(std::int64_t from, std::int64_t to);
-    std::int64_t NowMs() const;
+    // The view its button has chosen, drawn or not.
+    View ChosenView() const;
 
     SectorState sectors_;
     const PerformanceCounter& counter_;
     ErrorReport errors_;
     std::function<void(QWidget*, const QString&)> announce_;
+    // Made once the controls it speaks through are.
+    std::optional<Narration> narration_;
     PictureActions* pictures_;
     MotionSound* sound_;
     QShortcut* leaveFullScreen_;
     // The size the window was placed at before the window system framed it.
     std::optional<QSize> placedSize_;
-    // What the frame on screen was made from and what it shows, and when the drawing area's
-    // description last changed.
+    // What the frame on screen was made from.
     std::optional<FrameInputs> shownInputs_;
-    std::string shownDescription_;
-    std::optional<std::int64_t> describedAt_;
-    // The two sectors' shares last recorded, until the eccentricities change.
-    std::optional<RecordedShares> lastShares_;
-    bool bothRecorded_ = false;
-    // Completed revolutions since the animation started: the main planet's and the companion's.
-    int outerRevolutions_ = 0;
-    int innerRevolutions_ = 0;
-    NoticePacer notices_ { kNoticeSpacingMs };
 };

@@ -66,7 +66,7 @@ TEST_F(FormNotices, TheThirdLawsRevolutionsAreCountedAtAnEarsPace) {
             "innen 4, außen 2", "innen 6, außen 3" }))
         << qPrintable(Texts().join(" | "));
     for (std::size_t i = 1; i < heard.size(); ++i)
-        EXPECT_GE(heard[i].at - heard[i - 1].at, TForm1::kNoticeSpacingMs) << i;
+        EXPECT_GE(heard[i].at - heard[i - 1].at, Narration::kNoticeSpacingMs) << i;
     EXPECT_EQ(heard.back().at - start, 12000);
 }
 
