@@ -14,17 +14,17 @@ namespace {
 // The hatch's spacing at one pixel per pixel.
 constexpr int kHatchSpacing = 8;
 
-// The corners of the band `halfWidth` either side of the segment, reaching `reach` past each
+// The corners of the quad `halfWidth` either side of the segment, reaching `pastEnds` beyond each
 // end; none where the segment has no length.
-std::optional<std::array<QPointF, 4>> Band(
-    QPointF from, QPointF to, double halfWidth, double reach) {
+std::optional<std::array<QPointF, 4>> QuadCorners(
+    QPointF from, QPointF to, double halfWidth, double pastEnds) {
     const QPointF along = to - from;
     const double length = std::hypot(along.x(), along.y());
     if (!(length > 0))
         return std::nullopt;
     const QPointF d = along / length;
     const QPointF n(-d.y() * halfWidth, d.x() * halfWidth);
-    const QPointF a = from - d * reach, b = to + d * reach;
+    const QPointF a = from - d * pastEnds, b = to + d * pastEnds;
     return std::array { a + n, b + n, b - n, a - n };
 }
 
@@ -64,23 +64,23 @@ Paint CallShape::Brush(const DrawCall& call) const {
     return { ToQRgb(call.brush) };
 }
 
-CallShape::Bands::Piece CallShape::BandPiece(
-    QPointF from, QPointF to, double halfWidth, double reach) {
-    // Every pixel of the band lies within half its width and its reach of the segment's box,
-    // and a pixel more.
-    const double around = halfWidth + reach + 1;
-    return { from, to, halfWidth, reach, std::min(from.x(), to.x()) - around,
+CallShape::WideLines::Segment CallShape::WideSegment(
+    QPointF from, QPointF to, double halfWidth, double pastEnds) {
+    // Every pixel of the quad lies within half its width and its length past the ends of the
+    // segment's box, and a pixel more.
+    const double around = halfWidth + pastEnds + 1;
+    return { from, to, halfWidth, pastEnds, std::min(from.x(), to.x()) - around,
         std::min(from.y(), to.y()) - around, std::max(from.x(), to.x()) + around,
-        std::max(from.y(), to.y()) + around, std::nullopt };
+        std::max(from.y(), to.y()) + around, std::nullopt, {} };
 }
 
-void CallShape::Bands::Piece::Fill(const Paint& paint, PixelWindow& window) const {
-    if (!polygon) {
-        polygon.emplace(ScanlinePolygon::Rule::Alternate);
-        if (const auto corners = Band(from, to, halfWidth, reach))
-            polygon->AddContour(*corners);
+void CallShape::WideLines::Segment::Fill(const Paint& paint, PixelWindow& window) const {
+    if (!quad) {
+        quad.emplace(ScanlinePolygon::Rule::Alternate);
+        if (const auto corners = QuadCorners(from, to, halfWidth, pastEnds))
+            quad->AddContour(*corners);
     }
-    polygon->Fill(paint, window);
+    quad->Fill(cursor, paint, window);
 }
 
 void CallShape::AddLine(QPointF from, QPointF to, QRgb colour) {
@@ -88,7 +88,7 @@ void CallShape::AddLine(QPointF from, QPointF to, QRgb colour) {
         pieces_.push_back(Hairlines { { Hairline(from, to) }, colour });
         return;
     }
-    Bands line { { BandPiece(from, to, lineWidth_ / 2.0, 0) }, colour };
+    WideLines line { { WideSegment(from, to, lineWidth_ / 2.0, 0) }, colour };
     pieces_.push_back(std::move(line));
 }
 
@@ -98,7 +98,7 @@ void CallShape::AddPolygon(const DrawCall& call) {
     for (const TPoint p : call.points)
         corners.push_back(At(p));
     if (call.brushStyle != BrushStyle::Clear) {
-        Area inside { ScanlinePolygon(ScanlinePolygon::Rule::Alternate), Brush(call) };
+        Area inside { ScanlinePolygon(ScanlinePolygon::Rule::Alternate), Brush(call), {} };
         inside.polygon.AddContour(corners);
         pieces_.push_back(std::move(inside));
     }
@@ -113,11 +113,11 @@ void CallShape::AddPolygon(const DrawCall& call) {
         pieces_.push_back(std::move(outline));
         return;
     }
-    Bands outline { {}, pen };
-    outline.pieces.reserve(corners.size());
+    WideLines outline { {}, pen };
+    outline.segments.reserve(corners.size());
     for (std::size_t i = 0; i < corners.size(); ++i)
-        outline.pieces.push_back(
-            BandPiece(edge(i).first, edge(i).second, lineWidth_ / 2.0, lineWidth_ / 2.0));
+        outline.segments.push_back(
+            WideSegment(edge(i).first, edge(i).second, lineWidth_ / 2.0, lineWidth_ / 2.0));
     pieces_.push_back(std::move(outline));
 }
 
@@ -142,14 +142,14 @@ void CallShape::Draw(PixelWindow& window) const {
                 if (line.left < window.Right() && line.right > window.Left()
                     && line.top < window.Bottom() && line.bottom > window.Top())
                     DrawHairline(line.from, line.to, lines->colour, window);
-        } else if (const auto* bands = std::get_if<Bands>(&piece)) {
-            const Paint paint { bands->colour };
-            for (const Bands::Piece& band : bands->pieces)
-                if (band.left < window.Right() && band.right > window.Left()
-                    && band.top < window.Bottom() && band.bottom > window.Top())
-                    band.Fill(paint, window);
+        } else if (const auto* wide = std::get_if<WideLines>(&piece)) {
+            const Paint paint { wide->colour };
+            for (const WideLines::Segment& segment : wide->segments)
+                if (segment.left < window.Right() && segment.right > window.Left()
+                    && segment.top < window.Bottom() && segment.bottom > window.Top())
+                    segment.Fill(paint, window);
         } else if (const auto* area = std::get_if<Area>(&piece))
-            area->polygon.Fill(area->paint, window);
+            area->polygon.Fill(area->cursor, area->paint, window);
         else if (const auto* fill = std::get_if<EllipseFill>(&piece))
             FillEllipse(fill->ellipse, fill->paint, window);
         else if (const auto& outline = std::get<EllipseOutline>(piece); outline.width == 1)

@@ -42,24 +42,27 @@ private:
         std::vector<Line> lines;
         QRgb colour;
     };
-    // Lines wider than a pixel, each band tried only where its box meets the window, and made
-    // only then: the union of a polygon's edges is the union of their bands, as they are of one
-    // colour, and a band of the damage meets few of them.
-    struct Bands {
-        struct Piece {
+    // Lines wider than a pixel, each segment's quad tried only where its box meets the window,
+    // and made only then: the union of a polygon's edges is the union of their quads, as they
+    // are of one colour, and a band of the damage meets few of them.
+    struct WideLines {
+        struct Segment {
             QPointF from, to;
-            double halfWidth, reach;
+            double halfWidth, pastEnds; // half its width, and how far it goes on past each end
             double left, top, right, bottom; // around every pixel it may colour
-            mutable std::optional<ScanlinePolygon> polygon;
+            // Made at the first band that meets it, and where the last band's fill left off.
+            mutable std::optional<ScanlinePolygon> quad;
+            mutable ScanlinePolygon::Cursor cursor;
 
             void Fill(const Paint& paint, PixelWindow& window) const;
         };
-        std::vector<Piece> pieces;
+        std::vector<Segment> segments;
         QRgb colour;
     };
     struct Area {
         ScanlinePolygon polygon;
         Paint paint;
+        mutable ScanlinePolygon::Cursor cursor; // where the last band's fill left off
     };
     struct EllipseFill {
         DeviceEllipse ellipse;
@@ -70,10 +73,11 @@ private:
         int width;
         QRgb colour;
     };
-    using Piece = std::variant<Hairlines, Bands, Area, EllipseFill, EllipseOutline>;
+    using Piece = std::variant<Hairlines, WideLines, Area, EllipseFill, EllipseOutline>;
 
     static Hairlines::Line Hairline(QPointF from, QPointF to);
-    static Bands::Piece BandPiece(QPointF from, QPointF to, double halfWidth, double reach);
+    static WideLines::Segment WideSegment(
+        QPointF from, QPointF to, double halfWidth, double pastEnds);
     void AddLine(QPointF from, QPointF to, QRgb colour);
     void AddPolygon(const DrawCall& call);
     void AddEllipse(const DrawCall& call);

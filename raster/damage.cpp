@@ -13,7 +13,7 @@ namespace {
 
 // The rows of a line or a triangle covered by one box as wide as the shape is there: a row of
 // tiles.
-constexpr int kBandRows = DamageTiles::kTileHeight;
+constexpr int kTileRows = DamageTiles::kTileHeight;
 
 struct Point {
     double x, y;
@@ -30,7 +30,6 @@ public:
         : ratio_(ratio)
         , lineSlack_(ratio == 1 ? kLineSlack : (ScaledLineWidth(ratio) + 1) / 2 + 1)
         , outlineSlack_(ratio == 1 ? kLineSlack : ScaledReach(ratio))
-        , slack_(outlineSlack_)
         , size_(DeviceSize(size, ratio))
         , tiles_(size_) { }
 
@@ -45,32 +44,33 @@ private:
             return { double(p.x), double(p.y) };
         return { (p.x + 0.5) * ratio_, (p.y + 0.5) * ratio_ };
     }
-    void AddPixels(double left, double top, double right, double bottom);
+    // Each shape is added with its slack: how far beyond it its pixels may lie.
+    void AddPixels(double left, double top, double right, double bottom, double slack);
     void AddBox(const CallBounds& box);
-    std::optional<std::pair<Point, Point>> Clipped(Point a, Point b) const;
+    std::optional<std::pair<Point, Point>> Clipped(Point a, Point b, double slack) const;
     // Calls extent(y0, y1) for the columns [left, right] the shape, lying from row `low` to
     // row `high`, passes through between y0 and y1.
-    template <class Extent> void AddRows(double low, double high, Extent&& extent);
-    void AddSegment(Point from, Point to);
+    template <class Extent> void AddRows(double low, double high, double slack, Extent&& extent);
+    void AddSegment(Point from, Point to, double slack);
     void AddTriangle(Point a, Point b, Point c);
     void AddPolygon(const std::vector<TPoint>& points);
 
     qreal ratio_;
-    double lineSlack_, outlineSlack_;
-    double slack_; // of the shape being added
+    double lineSlack_; // a line's
+    double outlineSlack_; // a polygon's, whose outline's joins reach further
     QSize size_; // of the image
     DamageTiles tiles_;
 };
 
 // Adds the pixels from (left, top) to (right, bottom), both included, with the slack, that lie
 // in the image.
-void Covering::AddPixels(double left, double top, double right, double bottom) {
+void Covering::AddPixels(double left, double top, double right, double bottom, double slack) {
     const auto clamp = [](double v, int high) { return std::clamp(v, -1.0, double(high)); };
-    const int l = std::max(0, int(std::floor(clamp(left - slack_, size_.width()))));
-    const int t = std::max(0, int(std::floor(clamp(top - slack_, size_.height()))));
-    const int r = std::min(size_.width() - 1, int(std::ceil(clamp(right + slack_, size_.width()))));
+    const int l = std::max(0, int(std::floor(clamp(left - slack, size_.width()))));
+    const int t = std::max(0, int(std::floor(clamp(top - slack, size_.height()))));
+    const int r = std::min(size_.width() - 1, int(std::ceil(clamp(right + slack, size_.width()))));
     const int b
-        = std::min(size_.height() - 1, int(std::ceil(clamp(bottom + slack_, size_.height()))));
+        = std::min(size_.height() - 1, int(std::ceil(clamp(bottom + slack, size_.height()))));
     if (l <= r && t <= b)
         tiles_.Add(l, t, r, b);
 }
@@ -87,7 +87,7 @@ void Covering::AddBox(const CallBounds& box) {
 }
 
 // The part of the segment within the image (with slack), if any (Liang and Barsky's clipping).
-std::optional<std::pair<Point, Point>> Covering::Clipped(Point a, Point b) const {
+std::optional<std::pair<Point, Point>> Covering::Clipped(Point a, Point b, double slack) const {
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const auto keep = [&](double p, double q) {
@@ -100,8 +100,8 @@ std::optional<std::pair<Point, Point>> Covering::Clipped(Point a, Point b) const
             t1 = std::min(t1, t);
         return t0 <= t1;
     };
-    const double low = -2 * slack_, right = size_.width() + 2 * slack_,
-                 bottom = size_.height() + 2 * slack_;
+    const double low = -2 * slack, right = size_.width() + 2 * slack,
+                 bottom = size_.height() + 2 * slack;
     if (!keep(-dx, a.x - low) || !keep(dx, right - a.x) || !keep(-dy, a.y - low)
         || !keep(dy, bottom - a.y))
         return std::nullopt;
@@ -112,32 +112,33 @@ std::optional<std::pair<Point, Point>> Covering::Clipped(Point a, Point b) const
 // Row of tiles by row of tiles: in each, the columns the shape passes through from the slack
 // above its rows to the slack below them, and the slack either side. A long slanted line is
 // then one box for each row of tiles, none reaching into the next.
-template <class Extent> void Covering::AddRows(double low, double high, Extent&& extent) {
-    const int first = std::max(0, int(std::floor(std::max(-1.0, low - slack_))));
+template <class Extent>
+void Covering::AddRows(double low, double high, double slack, Extent&& extent) {
+    const int first = std::max(0, int(std::floor(std::max(-1.0, low - slack))));
     const int last = std::min(
-        size_.height() - 1, int(std::ceil(std::min(double(size_.height()), high + slack_))));
-    for (int top = first - first % kBandRows; top <= last; top += kBandRows) {
-        const int rowsFrom = std::max(top, first), rowsTo = std::min(top + kBandRows - 1, last);
+        size_.height() - 1, int(std::ceil(std::min(double(size_.height()), high + slack))));
+    for (int top = first - first % kTileRows; top <= last; top += kTileRows) {
+        const int rowsFrom = std::max(top, first), rowsTo = std::min(top + kTileRows - 1, last);
         const auto [left, right]
-            = extent(std::max(low, rowsFrom - slack_), std::min(high, rowsTo + slack_));
+            = extent(std::max(low, rowsFrom - slack), std::min(high, rowsTo + slack));
         if (!(left <= right))
             continue;
-        const int l = std::max(0, int(std::floor(std::max(-1.0, left - slack_))));
+        const int l = std::max(0, int(std::floor(std::max(-1.0, left - slack))));
         const int r = std::min(
-            size_.width() - 1, int(std::ceil(std::min(double(size_.width()), right + slack_))));
+            size_.width() - 1, int(std::ceil(std::min(double(size_.width()), right + slack))));
         if (l <= r)
             tiles_.Add(l, rowsFrom, r, rowsTo);
     }
 }
 
-void Covering::AddSegment(Point from, Point to) {
-    const auto part = Clipped(from, to);
+void Covering::AddSegment(Point from, Point to, double slack) {
+    const auto part = Clipped(from, to, slack);
     if (!part)
         return;
     // Named rather than bound, so that the lambdas below can capture them on every compiler.
     const Point a = part->first, b = part->second;
     const auto xAt = [&](double y) { return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y); };
-    AddRows(std::min(a.y, b.y), std::max(a.y, b.y), [&](double y0, double y1) {
+    AddRows(std::min(a.y, b.y), std::max(a.y, b.y), slack, [&](double y0, double y1) {
         if (y0 > y1)
             return std::pair(HUGE_VAL, -HUGE_VAL);
         const double x0 = a.y == b.y ? a.x : xAt(y0), x1 = a.y == b.y ? b.x : xAt(y1);
@@ -174,17 +175,17 @@ void Covering::AddTriangle(Point a, Point b, Point c) {
         }
         return std::pair(left, right);
     };
-    AddRows(std::min({ a.y, b.y, c.y }), std::max({ a.y, b.y, c.y }), extent);
+    AddRows(std::min({ a.y, b.y, c.y }), std::max({ a.y, b.y, c.y }), outlineSlack_, extent);
 }
 
 void Covering::AddPolygon(const std::vector<TPoint>& points) {
     if (points.size() == 1) {
         const Point p = At(points[0]);
-        AddPixels(p.x, p.y, p.x, p.y);
+        AddPixels(p.x, p.y, p.x, p.y, outlineSlack_);
         return;
     }
     if (points.size() == 2) {
-        AddSegment(At(points[0]), At(points[1]));
+        AddSegment(At(points[0]), At(points[1]), outlineSlack_);
         return;
     }
     // The fan of triangles from the first vertex covers the polygon and each of its edges.
@@ -196,9 +197,7 @@ void Covering::AddCall(const DrawCall& call) {
     const auto& p = call.points;
     switch (call.kind) {
     case DrawCall::Kind::Line:
-        slack_ = lineSlack_;
-        AddSegment(At(p[0]), At(p[1]));
-        slack_ = outlineSlack_;
+        AddSegment(At(p[0]), At(p[1]), lineSlack_);
         break;
     case DrawCall::Kind::Polygon:
         AddPolygon(p);

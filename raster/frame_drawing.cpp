@@ -15,7 +15,7 @@ namespace {
 
 // Rows enough for a band to be shown in few copies, and few enough that every call can be done
 // on them in turn while they stay in the cache.
-constexpr int kBandRows = 32;
+constexpr int kDrawBandRows = 32;
 // Columns fewer than this apart in a band are shown as one rectangle.
 constexpr int kGapShownWith = 64;
 
@@ -54,7 +54,7 @@ private:
 };
 
 // A call of the frame that reaches the region, with its box at the screen's pixels.
-struct Reaching {
+struct CallToDraw {
     CallBounds box;
     std::variant<CallShape, Label> drawing;
 };
@@ -66,7 +66,7 @@ bool Meets(const CallBounds& box, std::int64_t left, std::int64_t top, std::int6
 
 using Columns = std::vector<std::pair<int, int>>;
 
-// Calls `band` with the rows and columns of each band of the region, at most kBandRows rows:
+// Calls `band` with the rows and columns of each band of the region, at most kDrawBandRows rows:
 // a region keeps its rectangles in bands of rows of one height, in order.
 template <class Band> void ForEachBand(const QRegion& region, Band&& band) {
     Columns columns;
@@ -75,8 +75,8 @@ template <class Band> void ForEachBand(const QRegion& region, Band&& band) {
         columns.clear();
         for (; rect != region.end() && rect->top() == top && rect->bottom() + 1 == bottom; ++rect)
             columns.emplace_back(rect->left(), rect->right() + 1);
-        for (int bandTop = top; bandTop < bottom; bandTop += kBandRows)
-            band(bandTop, std::min(bandTop + kBandRows, bottom), columns);
+        for (int bandTop = top; bandTop < bottom; bandTop += kDrawBandRows)
+            band(bandTop, std::min(bandTop + kDrawBandRows, bottom), columns);
     }
 }
 
@@ -90,9 +90,9 @@ public:
             if (!box.Meets(region))
                 continue;
             if (call.kind == DrawCall::Kind::Text)
-                reaching_.push_back({ box, Label(call, box, ratio) });
+                calls_.push_back({ box, Label(call, box, ratio) });
             else
-                reaching_.push_back({ box, CallShape(call, ratio) });
+                calls_.push_back({ box, CallShape(call, ratio) });
         }
     }
 
@@ -101,13 +101,13 @@ public:
         PixelWindow window(pixels, origin, top, bottom, columns);
         for (int y = top; y < bottom; ++y)
             window.Fill(y, window.Left(), window.Right(), clear_);
-        for (const Reaching& r : reaching_)
+        for (const CallToDraw& r : calls_)
             if (Meets(r.box, window.Left(), top, window.Right(), bottom))
                 std::visit([&](const auto& drawing) { drawing.Draw(window); }, r.drawing);
     }
 
 private:
-    std::vector<Reaching> reaching_;
+    std::vector<CallToDraw> calls_;
     Paint clear_;
 };
 
@@ -130,7 +130,7 @@ void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region
         return;
     const PreparedFrame prepared(frame, ratio, region, background);
     const QRect around = region.boundingRect();
-    // The region coarsened to blocks of kBandRows rows, each the rows and columns of the
+    // The region coarsened to blocks of kDrawBandRows rows, each the rows and columns of the
     // rectangles in it, with columns a little apart joined, gap and all: each copy into the
     // window's buffer costs more than drawing the few pixels more.
     struct Block {
@@ -140,8 +140,8 @@ void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region
     std::vector<Block> blocks;
     for (const QRect& r : region) {
         for (int top = r.top(); top <= r.bottom();) {
-            const int index = (top - around.top()) / kBandRows;
-            const int bottom = std::min(r.bottom() + 1, around.top() + (index + 1) * kBandRows);
+            const int index = (top - around.top()) / kDrawBandRows;
+            const int bottom = std::min(r.bottom() + 1, around.top() + (index + 1) * kDrawBandRows);
             if (blocks.size() <= std::size_t(index))
                 blocks.resize(std::size_t(index) + 1, { 0, 0, {} });
             Block& block = blocks[std::size_t(index)];
@@ -169,7 +169,7 @@ void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region
     }
     // As wide as the widest block rather than the region: a slanted line's blocks are narrow,
     // and an image that small comes from memory already in use instead of pages new each tick.
-    QImage pixels(widest, std::min(around.height(), kBandRows), QImage::Format_RGB32);
+    QImage pixels(widest, std::min(around.height(), kDrawBandRows), QImage::Format_RGB32);
     if (pixels.isNull())
         throw std::bad_alloc();
     for (const Block& block : blocks) {

@@ -32,9 +32,11 @@ void ScanlinePolygon::AddContour(std::span<const QPointF> points) {
         Edge edge { a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), winding, {}, 0 };
         edge.slope = edge.dx / edge.dy;
         edge.whole = InWholeNumbers(edge);
-        edges_.push_back(edge);
+        // In the order of their tops, after the edges of the same top already in.
+        edges_.insert(std::upper_bound(edges_.begin(), edges_.end(), edge,
+                          [](const Edge& p, const Edge& q) { return p.y < q.y; }),
+            edge);
     }
-    sorted_ = false;
 }
 
 // With X, Y, DX, DY the edge's numbers S times, where it crosses the centre line of row r, less
@@ -62,31 +64,22 @@ std::optional<ScanlinePolygon::Whole> ScanlinePolygon::InWholeNumbers(const Edge
     return w;
 }
 
-void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
+void ScanlinePolygon::Fill(Cursor& cursor, const Paint& paint, PixelWindow& window) const {
     const PixelRange rows = CentresWithin(top_, bottom_);
     const std::int64_t first = std::max<std::int64_t>(rows.first, window.Top());
     const std::int64_t last = std::min<std::int64_t>(rows.second, window.Bottom());
-    // In the order of their tops, once all contours are in: a line's outline adds one for
-    // each of its edges.
-    if (!sorted_) {
-        std::sort(
-            edges_.begin(), edges_.end(), [](const Edge& p, const Edge& q) { return p.y < q.y; });
-        sorted_ = true;
-        resumeAt_ = kNone;
-    }
     if (first >= last)
         return;
-    // The bands of a frame come down its rows in order, so the edges reached carry over from
-    // one band to the next below it, and a band need not pass over every edge above it again.
-    std::vector<Active>& active = active_;
-    if (first < resumeAt_) {
+    std::vector<Active>& active = cursor.active_;
+    if (first < cursor.resumeAt_) {
         active.clear();
-        next_ = 0;
-    } else if (first > resumeAt_) {
+        cursor.next_ = 0;
+    } else if (first > cursor.resumeAt_) {
         for (Active& a : active)
-            Reach(a, first);
+            StartAt(a, first);
     }
-    std::size_t& next = next_; // the first edge, in the order of their tops, not yet reached
+    std::size_t& next = cursor.next_;
+    std::vector<Crossing>& crossings = cursor.crossings_;
     for (std::int64_t y = first; y < last; ++y) {
         const double centre = double(y) + 0.5;
         const auto ended = [&](const Edge& e) { return e.y + e.dy <= centre; };
@@ -94,18 +87,18 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
             if (ended(edges_[next]))
                 continue;
             Active a { next, 0, 0 };
-            Reach(a, y);
+            StartAt(a, y);
             active.push_back(a);
         }
         std::erase_if(active, [&](const Active& a) { return ended(edges_[a.edge]); });
-        crossings_.clear();
+        crossings.clear();
         for (Active& a : active) {
             const Edge& e = edges_[a.edge];
             if (!e.whole) {
-                crossings_.push_back({ FirstColumnAt(e, centre), e.winding });
+                crossings.push_back({ FirstColumnAt(e, centre), e.winding });
                 continue;
             }
-            crossings_.push_back({ a.column, e.winding });
+            crossings.push_back({ a.column, e.winding });
             // On to the next row.
             const Whole& w = *e.whole;
             a.column += w.step;
@@ -115,18 +108,18 @@ void ScanlinePolygon::Fill(const Paint& paint, PixelWindow& window) const {
         }
         // A row crosses few edges, most often two: sorted by insertion. Crossings in one column
         // may come in either order, as the columns between them are none.
-        for (std::size_t i = 1; i < crossings_.size(); ++i)
-            for (std::size_t j = i; j > 0 && crossings_[j].column < crossings_[j - 1].column; --j)
-                std::swap(crossings_[j], crossings_[j - 1]);
+        for (std::size_t i = 1; i < crossings.size(); ++i)
+            for (std::size_t j = i; j > 0 && crossings[j].column < crossings[j - 1].column; --j)
+                std::swap(crossings[j], crossings[j - 1]);
         int winding = 0;
-        for (std::size_t i = 0; i + 1 < crossings_.size(); ++i) {
-            winding += rule_ == Rule::Alternate ? 1 : crossings_[i].winding;
+        for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+            winding += rule_ == Rule::Alternate ? 1 : crossings[i].winding;
             const bool inside = rule_ == Rule::Alternate ? winding % 2 == 1 : winding != 0;
             if (inside)
-                window.Fill(y, crossings_[i].column, crossings_[i + 1].column, paint);
+                window.Fill(y, crossings[i].column, crossings[i + 1].column, paint);
         }
     }
-    resumeAt_ = last;
+    cursor.resumeAt_ = last;
 }
 
 // Found from the slope first, which a division each row would cost more than; where that
@@ -145,7 +138,7 @@ std::int64_t ScanlinePolygon::FirstColumnAt(const Edge& e, double centre) {
     return FirstCentreFrom(e.x + ((centre - e.y) * e.dx) / e.dy);
 }
 
-void ScanlinePolygon::Reach(Active& a, std::int64_t row) const {
+void ScanlinePolygon::StartAt(Active& a, std::int64_t row) const {
     const std::optional<Whole>& whole = edges_[a.edge].whole;
     if (!whole)
         return;

@@ -12,7 +12,13 @@
 // An area bounded by closed contours of points of the image (in pixels), coloured where the
 // centres of its pixels lie inside: on each row, from where an edge crosses the row's centre
 // line to where the next one does, the crossing's own pixel included where it lies on a centre.
+// The polygon is its edges, fixed once its contours are in; a Cursor carries where the last
+// fill left off, so that the bands of a frame, coming down its rows in order, need not pass
+// over every edge above them again.
 class ScanlinePolygon {
+    struct Active;
+    struct Crossing;
+
 public:
     enum class Rule {
         Alternate, // inside where a ray crosses the edges an odd number of times
@@ -22,9 +28,22 @@ public:
     explicit ScanlinePolygon(Rule rule)
         : rule_(rule) { }
 
+    // The edges reached by the rows a fill ended at, and where it ended: a fill from there on
+    // or below carries them over. A new cursor starts at the polygon's top.
+    class Cursor {
+    private:
+        friend class ScanlinePolygon;
+        std::vector<Active> active_;
+        std::size_t next_ = 0; // the first edge, in the order of their tops, not yet reached
+        std::int64_t resumeAt_ = std::numeric_limits<std::int64_t>::max();
+        std::vector<Crossing> crossings_; // a row's, kept for its room
+    };
+
     // A contour whose last point joins its first.
     void AddContour(std::span<const QPointF> points);
-    void Fill(const Paint& paint, PixelWindow& window) const;
+    // Colours the pixels within the window, going on from where the cursor's last fill of this
+    // polygon left off.
+    void Fill(Cursor& cursor, const Paint& paint, PixelWindow& window) const;
 
 private:
     // Where an edge crosses the rows' centre lines, in whole numbers (InWholeNumbers): the first
@@ -55,19 +74,11 @@ private:
 
     static std::optional<Whole> InWholeNumbers(const Edge& edge);
     // Sets the edge's first column from its crossing with the row, where it has whole numbers.
-    void Reach(Active& active, std::int64_t row) const;
+    void StartAt(Active& active, std::int64_t row) const;
     // The first column from where an edge off the whole-number grid crosses a centre line.
     static std::int64_t FirstColumnAt(const Edge& e, double centre);
 
     Rule rule_;
-    mutable std::vector<Edge> edges_;
-    mutable bool sorted_ = true;
+    std::vector<Edge> edges_; // in the order of their tops
     double top_ = 0, bottom_ = 0; // of the edges
-    static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
-    // The edges the rows down to resumeAt_ have reached and not left, the first of the others,
-    // and the row the last fill ended before: a fill from there on or below carries them over.
-    mutable std::vector<Active> active_;
-    mutable std::size_t next_ = 0;
-    mutable std::int64_t resumeAt_ = kNone;
-    mutable std::vector<Crossing> crossings_;
 };
