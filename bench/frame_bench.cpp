@@ -42,6 +42,15 @@ std::unique_ptr<TForm1> MakeWindow(QSize size, View view, ManualCounter& counter
     return form;
 }
 
+// What a tick may cost, as a share of the floor at the size (DESIGN.md, "Drawing in bands"): a
+// tick draws only around what changed, so on a large screen it costs a small part of making and
+// presenting a whole image. The run reports `of_budget`, its ratio over this; above 1 a path
+// costs more than it may.
+double TickBudget(QSize size) {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return pixels <= 707 * 524 ? 1.25 : pixels <= 1920 * 1080 ? 0.3 : 0.08;
+}
+
 void FrameAgainstFloor(benchmark::State& state, QSize size, View view) {
     ManualCounter counter;
     SilentErrorBox box;
@@ -71,6 +80,7 @@ void FrameAgainstFloor(benchmark::State& state, QSize size, View view) {
     state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floor).count() / n;
     state.counters["tick_us"] = std::chrono::duration<double, std::micro>(frame).count() / n;
     state.counters["ratio"] = double(frame.count()) / double(floor.count());
+    state.counters["of_budget"] = state.counters["ratio"] / TickBudget(size);
 }
 
 void Register() {
