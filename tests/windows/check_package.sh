@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# kepler.exe is one file a teacher can copy: it needs no DLL but Windows' own, and carries its
+# kepler.exe, as handed out beside the MSI and the zip, is one file a teacher can copy: it needs no DLL but Windows' own, and carries its
 # icon, its version resource and its manifest. The zip holds it with the licences of all it contains.
 #   check_package.sh KEPLER_EXE KEPLER_ZIP VERSION KEPLER_MSI
 set -euo pipefail
@@ -26,7 +26,7 @@ print(found.group(1) if found else "")' "$1"
 }
 for pair in "ProductName=Keplersche Gesetze" "FileDescription=Keplersche Gesetze" \
   "FileVersion=$version" "ProductVersion=$version" "OriginalFilename=kepler.exe" \
-  "LegalCopyright=© 2026 kepler maintainers, GPL-3.0-or-later"; do
+  "LegalCopyright=© 2026 kepler maintainers, GPL-3.0-or-later" "CompanyName=kepler maintainers"; do
   name=${pair%%=*} value=${pair#*=}
   [ "$(resource_value "$name")" = "$value" ] || fail "version resource: $name is not \"$value\""
 done
@@ -61,4 +61,19 @@ file=$(msiinfo export "$msi" File | awk -F '\t' '$1 == "kepler.exe" { print $5 "
 [ "$file" = "$version.0 1031" ] || fail "the MSI's File table gives kepler.exe \"$file\""
 template=$(msiinfo suminfo "$msi" | sed -n 's/^Template: //p')
 [ "$template" = "x64;1031" ] || fail "the MSI's summary gives the template \"$template\""
+comments=$(msiinfo suminfo "$msi" | sed -n 's/^Comments: //p')
+[ "$comments" = "Installiert Keplersche Gesetze für alle Benutzer des Rechners." ] ||
+  fail "the MSI's summary says \"$comments\""
+# A rebuild of this version replaces the one installed: the upgrade row reaches this version and
+# includes it (512); a newer version is only detected, to refuse a downgrade.
+upgrade=$(msiinfo export "$msi" Upgrade | tr -d '\r' | awk -F '\t' '$7 == "WIX_UPGRADE_DETECTED" { print $3 " " $5 }')
+[ "$upgrade" = "$version $((1 + 512))" ] || fail "the MSI's upgrade row is \"$upgrade\""
+# The shortcut in the machine's Start menu: a per-machine install (ALLUSERS 1) puts
+# ProgramMenuFolder there, whatever Wine shows.
+shortcut=$(msiinfo export "$msi" Shortcut | tr -d '\r' | awk -F '\t' '$1 == "StartMenuShortcut" { print $2 }')
+[ "$shortcut" = ProgramMenuFolder ] || fail "the shortcut lies in \"$shortcut\""
+allusers=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F '\t' '$1 == "ALLUSERS" { print $2 }')
+[ "$allusers" = 1 ] || fail "the MSI installs with ALLUSERS \"$allusers\", not for the machine"
+manufacturer=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F '\t' '$1 == "Manufacturer" { print $2 }')
+[ "$manufacturer" = "kepler maintainers" ] || fail "the MSI's publisher is \"$manufacturer\""
 exit $failed

@@ -2,7 +2,9 @@
 # kepler.msi as a school network deploys it: installed silently for the machine, the program
 # started from its Start-menu shortcut's target and closed, the next version installed over
 # it, then removed silently, leaving nothing behind. Where $KEPLER_CHECK_INSTALLED names a
-# command, it is given the installed program and must succeed (signing_test.sh).
+# command, it is given the installed program and must succeed (signing_test.sh). Where
+# $KEPLER_SAME_VERSION_BEFORE names another build of the same version, that is installed
+# first, and KEPLER_MSI must replace it: one entry, its program installed.
 #   msi_test.sh KEPLER_MSI VERSION NEXT_MSI NEXT_VERSION   (with WINEPREFIX set)
 set -euo pipefail
 msi=$1 version=$2 next=$3 next_version=$4
@@ -33,6 +35,10 @@ shortcut() {
 }
 before=$(files)
 
+if [ -n "${KEPLER_SAME_VERSION_BEFORE:-}" ]; then
+  "$run" msiexec /i "$(winepath -w "$KEPLER_SAME_VERSION_BEFORE" 2>/dev/null)" /qn ||
+    fail "installing the earlier build of the same version exited with $?"
+fi
 "$run" msiexec /i "$(winepath -w "$msi" 2>/dev/null)" /qn || fail "msiexec /i exited with $?"
 for file in kepler.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
   [ -f "$install_dir/$file" ] || fail "no $file in Program Files"
@@ -50,7 +56,9 @@ entries() {
     END { if (ours) printf "%s", block }'
 }
 entry=$(entries)
-for value in "DisplayVersion +REG_SZ +$version\$" 'Publisher +REG_SZ +kepler$'; do
+[ "$(grep -cE 'DisplayName +REG_SZ' <<<"$entry")" -eq 1 ] ||
+  fail "after the install \"Apps and features\" lists the program $(grep -cE 'DisplayName +REG_SZ' <<<"$entry") times"
+for value in "DisplayVersion +REG_SZ +$version\$" 'Publisher +REG_SZ +kepler maintainers$'; do
   grep -Eq "$value" <<<"$entry" || fail "\"Apps and features\" lacks $value"
 done
 

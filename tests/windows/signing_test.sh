@@ -2,9 +2,10 @@
 # The signing path as a school's IT takes it, offline: a throwaway certificate authority and a
 # time-stamp authority made here; kepler.exe and kepler.msi made by the build's own packaging
 # (app/windows/package) with a password-protected PKCS#12 certificate and that time-stamp
-# server; the program, the program in the zip and the MSI verified against the test CA; the
-# MSI installed silently under Wine, its installed program verified and started, then removed
-# (msi_test.sh); a copy with one byte changed refused; and the password in nothing said.
+# server; the program handed out, the program in the zip and the MSI verified against the test
+# CA; the MSI installed silently under Wine over an unsigned build of the same version, its
+# installed program verified and started, then removed (msi_test.sh); a copy with one byte
+# changed refused; and the password in nothing said.
 #   signing_test.sh EXE FILE_VERSION LICENCE NOTICES ICON WXS VERSION NEXT_VERSION PRODUCT PUBLISHER
 #   (with WINEPREFIX set)
 set -euo pipefail
@@ -59,15 +60,19 @@ make_package() { # version, msi, more arguments
     --icon "$icon" --wxs "$wxs" --version "$1" --product "$product" --publisher "$publisher" \
     --msi "$2" "${@:3}"
 }
+mkdir dist
 make_package "$version" "$work/kepler.msi" --staging "$work/staging" --zip "$work/kepler.zip" \
-  > said.txt 2>&1 || fail "packaging exited with $?: $(cat said.txt)"
+  --program "$work/dist/kepler.exe" > said.txt 2>&1 || fail "packaging exited with $?: $(cat said.txt)"
 make_package "$next_version" "$work/next.msi" --staging "$work/next" >> said.txt 2>&1 ||
   fail "packaging the next version exited with $?"
 unset KEPLER_SIGN_PASSWORD
+# The same version built without a certificate, as installed before the signed rebuild.
+(unset KEPLER_SIGN_PKCS12 && make_package "$version" "$work/unsigned.msi" --staging "$work/unsigned") \
+  >> said.txt 2>&1 || fail "packaging the unsigned build exited with $?"
 
 verify() { osslsigncode verify -CAfile "$work/ca.crt" -TSA-CAfile "$work/ca.crt" -in "$1" > "$work/verified.txt" 2>&1; }
 mkdir unzipped && (cd unzipped && cmake -E tar xf "$work/kepler.zip")
-for signed in staging/kepler.exe unzipped/kepler.exe kepler.msi next.msi; do
+for signed in dist/kepler.exe unzipped/kepler.exe kepler.msi next.msi; do
   verify "$signed" || fail "$signed does not verify: $(tail -n 3 verified.txt)"
   grep -q 'Timestamp verified\|Timestamp Server Signature verification: ok' verified.txt ||
     fail "$signed carries no verified time stamp"
@@ -79,8 +84,10 @@ middle=$(($(stat -c %s tampered.exe) / 2))
 printf '\x5a' | dd of=tampered.exe bs=1 seek="$middle" conv=notrunc status=none
 ! verify tampered.exe || fail "a program with one byte changed still verifies"
 
-# Installed silently, the installed program verified and started, upgraded and removed.
+# Installed silently over the unsigned build of the same version, which it replaces; the
+# installed program verified and started, upgraded and removed.
 export KEPLER_CHECK_INSTALLED="$here/verify-installed"
+export KEPLER_SAME_VERSION_BEFORE=$work/unsigned.msi
 export KEPLER_CA=$work/ca.crt
 "$here/msi_test.sh" "$work/kepler.msi" "$version" "$work/next.msi" "$next_version" >> said.txt 2>&1 ||
   fail "the signed MSI: $(grep FAIL said.txt)"
