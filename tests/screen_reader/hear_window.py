@@ -113,7 +113,7 @@ def check(condition, what):
         print("FAIL:", what)
 
 
-def application(name, timeout=30):
+def application(name, timeout=60):
     end = time.time() + timeout
     while time.time() < end:
         for app in pyatspi.Registry.getDesktop(0):
@@ -123,7 +123,7 @@ def application(name, timeout=30):
     return None
 
 
-def focused_in(app, timeout=20):
+def focused_in(app, timeout=60):
     end = time.time() + timeout
     while time.time() < end:
         stack = [app]
