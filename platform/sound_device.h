@@ -22,7 +22,7 @@ using SoundFailure = std::function<void(const std::string& reason)>;
 
 struct SoundOpening {
     std::unique_ptr<SoundDevice> device; // none where it could not be opened
-    std::string failure; // then why, in the system's words
+    std::string failure; // then why, in German: the program's words, the system's in brackets
 };
 
 using SoundDeviceOpener

@@ -87,7 +87,27 @@ private:
         return {};
     }
 
-    std::string Reason() const { return pa_strerror(pa_context_errno(context_)); }
+    // Why not, in the program's own words where a user can meet it, the server's in brackets
+    // where the program has none.
+    std::string Reason() const {
+        const int error = pa_context_errno(context_);
+        switch (error) {
+        case PA_ERR_CONNECTIONREFUSED:
+            return "kein Tonserver läuft (PulseAudio oder PipeWire)";
+        case PA_ERR_ACCESS:
+            return "der Tonserver lässt das Programm nicht zu";
+        case PA_ERR_NOENTITY:
+            return "kein Ausgabegerät";
+        case PA_ERR_TIMEOUT:
+            return "der Tonserver antwortet nicht";
+        case PA_ERR_CONNECTIONTERMINATED:
+            return "die Verbindung zum Tonserver ist abgebrochen";
+        case PA_ERR_INVALIDSERVER:
+            return "kein gültiger Tonserver eingestellt";
+        default:
+            return std::string("der Tonserver meldet einen Fehler (") + pa_strerror(error) + ")";
+        }
+    }
 
     // The callbacks run on the device's thread, the stream's while it holds the lock.
     static void ContextChanged(pa_context* context, void* self) {

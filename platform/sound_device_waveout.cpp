@@ -17,12 +17,26 @@ constexpr int kPieceMs = 10;
 // Pieces queued at the device: 40 ms, enough to ride out a busy moment.
 constexpr int kPieces = 4;
 
+// Why not, in the program's own words where a user can meet it, the system's in brackets where
+// the program has none.
 std::string WaveOutError(MMRESULT result) {
+    switch (result) {
+    case MMSYSERR_NODRIVER:
+        return "kein Tontreiber";
+    case MMSYSERR_BADDEVICEID:
+        return "kein Ausgabegerät";
+    case MMSYSERR_ALLOCATED:
+        return "das Ausgabegerät ist belegt";
+    case MMSYSERR_NOMEM:
+        return "kein Speicher für den Ton";
+    default:
+        break;
+    }
     std::array<char, MAXERRORLENGTH> text {};
     if (waveOutGetErrorTextA(result, text.data(), static_cast<UINT>(text.size()))
         != MMSYSERR_NOERROR)
-        return "waveOut " + std::to_string(result);
-    return text.data();
+        return "das Ausgabegerät meldet den Fehler " + std::to_string(result);
+    return std::string("das Ausgabegerät meldet einen Fehler (") + text.data() + ")";
 }
 
 class WaveOutDevice final : public SoundDevice {

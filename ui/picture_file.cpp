@@ -32,6 +32,23 @@ QString Refused(const QString& path, const QString& what, const QString& reason)
         .arg(QDir::toNativeSeparators(path), what, reason);
 }
 
+// Why a file could not be made there, in the program's own words where the folder says it; the
+// system's own text (in its language, often English) only where it does not.
+QString WhyNotThere(const QString& path, const QString& systemText) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("den Ordner „%1“ gibt es nicht")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isDir())
+        return QStringLiteral("„%1“ ist eine Datei, kein Ordner")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("dort liegt ein Ordner dieses Namens");
+    if (!folder.isWritable())
+        return QStringLiteral("in den Ordner darf das Programm nicht schreiben");
+    return systemText;
+}
+
 } // namespace
 
 std::optional<PictureFormat> FormatOfName(const QString& path) {
@@ -77,11 +94,12 @@ std::optional<QString> WritePicture(const QString& path, const QByteArray& bytes
     // seen as one: through the buffer, the short write at commit() passes as success and a
     // file cut short replaces the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Refused(path, WhatFailed(QFileDevice::OpenError), file.errorString());
+        return Refused(
+            path, WhatFailed(QFileDevice::OpenError), WhyNotThere(path, file.errorString()));
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.error() == QFileDevice::NoError
-            ? QStringLiteral("nur ein Teil wurde geschrieben")
-            : file.errorString();
+        // Short of room: the disc is full, or the file larger than the system lets it be.
+        const QString reason = QStringLiteral("der Datenträger ist voll, nur ein Teil wurde "
+                                              "geschrieben");
         file.cancelWriting();
         return Refused(path, WhatFailed(QFileDevice::ResourceError), reason);
     }

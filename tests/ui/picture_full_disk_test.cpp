@@ -47,6 +47,9 @@ TEST_F(FormTest, APictureCutShortByAFullDiskLeavesTheOldFileAsItWas) {
     ASSERT_EQ(errorBox.shown.size(), 1);
     EXPECT_TRUE(errorBox.shown[0].contains(QDir::toNativeSeparators(path)))
         << qPrintable(errorBox.shown[0]);
+    EXPECT_TRUE(errorBox.shown[0].endsWith(
+        QStringLiteral("(der Datenträger ist voll, nur ein Teil wurde geschrieben)")))
+        << qPrintable(errorBox.shown[0]);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "the picture saved last week");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "lesson.png" });

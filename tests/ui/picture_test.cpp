@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -63,6 +64,7 @@ TEST_F(PictureTest, AfterAMoveWhileTheFramesFailIsTheNewScreens) {
 struct RefusedFile {
     const char* name;
     const char* path; // within the test's folder
+    const char* why; // the program's own words for it, with the folder's name at %1
 };
 
 class RefusedPicture : public PictureTest, public testing::WithParamInterface<RefusedFile> { };
@@ -81,6 +83,12 @@ TEST_P(RefusedPicture, IsReportedLeavesNothingAndTheProgramGoesOn) {
         << qPrintable(message);
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Path(GetParam().path))))
         << qPrintable(message);
+    // In German, not in the system's words, which are English in the C locale.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(Path(GetParam().path)).path());
+    QString why = QString::fromUtf8(GetParam().why);
+    if (why.contains(QLatin1String("%1")))
+        why = why.arg(folder);
+    EXPECT_TRUE(message.endsWith(u'(' + why + u')')) << qPrintable(message);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 
     form->Timer1Timer();
@@ -89,8 +97,11 @@ TEST_P(RefusedPicture, IsReportedLeavesNothingAndTheProgramGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PictureTest, RefusedPicture,
-    testing::Values(RefusedFile { "no_such_folder", "missing/lesson.png" },
-        RefusedFile { "a_file_for_a_folder", "a-file/lesson.svg" }),
+    testing::Values(
+        RefusedFile { "no_such_folder", "missing/lesson.png", "den Ordner „%1“ gibt es nicht" },
+        RefusedFile {
+            "a_file_for_a_folder", "a-file/lesson.svg", "„%1“ ist eine Datei, kein Ordner" },
+        RefusedFile { "a_folder_of_that_name", ".", "dort liegt ein Ordner dieses Namens" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Found from outside: a window narrower than its panel leaves the area no width, and copying or
