@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Every include between the program's modules follows an arrow that DESIGN.md draws, every
-arrow drawn is an include that is there, and the arrows run one way:
+arrow drawn is an include that is there, and the arrows run one way; and the build's own graph
+agrees: each module's targets link only modules it has arrows to, and reach every one of them.
 
-    module_arrows.py SOURCE_DIR
+    module_arrows.py SOURCE_DIR [MODULE_LINKS]
 
 The arrows are the lines of the block in DESIGN.md headed "module → the modules it includes".
-Prints one line for each fault and the closing count; exits 1 where there is one."""
+MODULE_LINKS (tests/design/CMakeLists.txt writes it) has a line "module target: linked ..." for
+each module's target. Prints one line for each fault; exits 1 where there is one."""
 import pathlib
 import re
 import sys
@@ -47,6 +49,28 @@ def reaches(start, module, seen):
             return True
     return False
 faults += [f"the arrows from {m} come back to it" for m in drawn if reaches(m, m, {m})]
+
+# The build's graph: the modules each module's targets link, directly and through others.
+if len(sys.argv) > 2:
+    target_module, linked = {}, {}
+    for line in pathlib.Path(sys.argv[2]).read_text(encoding="utf-8").splitlines():
+        head, _, libraries = line.partition(":")
+        module, target = head.split()
+        target_module[target] = module
+        linked.setdefault(module, set()).update(libraries.split())
+    direct = {m: {target_module[t] for t in ts if t in target_module} - {m}
+              for m, ts in linked.items()}
+    def reached(module, seen=frozenset()):
+        out = set()
+        for target in direct.get(module, ()):
+            if target not in seen:
+                out |= {target} | reached(target, seen | {module})
+        return out
+    for module, targets in sorted(direct.items()):
+        for target in sorted(targets - drawn.get(module, set())):
+            faults.append(f"the build links {module} → {target}, which DESIGN.md draws no arrow for")
+        for target in sorted(drawn.get(module, set()) - reached(module)):
+            faults.append(f"DESIGN.md draws {module} → {target}, which the build does not link")
 
 for fault in faults:
     print(fault)
