@@ -33,12 +33,12 @@ MotionSound::MotionSound(QWidget& window, QMenu& menu, SoundDeviceOpener open,
     menu.addAction(toggle_);
     connect(toggle_, &QAction::triggered, this, [this](bool checked) { SetOn(checked); });
     if (QSettings().value(kSoundOn, false).toBool())
-        SetOn(true, false);
+        Switch(true);
 }
 
 MotionSound::~MotionSound() = default;
 
-void MotionSound::SetOn(bool on, bool told) {
+bool MotionSound::Switch(bool on) {
     if (on && !device_) {
         SoundOpening opening = open_(
             kSoundSampleRate,
@@ -51,7 +51,7 @@ void MotionSound::SetOn(bool on, bool told) {
             });
         if (!opening.device) {
             Failed(QString::fromStdString(opening.failure));
-            return;
+            return false;
         }
         device_ = std::move(opening.device);
     } else if (!on) {
@@ -59,11 +59,21 @@ void MotionSound::SetOn(bool on, bool told) {
         sonification_.Stop();
     }
     toggle_->setChecked(On());
+    return true;
+}
+
+void MotionSound::SetOn(bool on, bool told) {
+    if (!Switch(on))
+        return;
     Remember(On());
     if (told) {
         tell_(On() ? QStringLiteral("Ton an; Strg+T schaltet ihn aus")
                    : QStringLiteral("Ton aus; Strg+T schaltet ihn an"));
     }
+}
+
+void MotionSound::SetOnForThisStart(bool on) {
+    Switch(on);
 }
 
 void MotionSound::Step(const SoundStep& step) {

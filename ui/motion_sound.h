@@ -27,8 +27,11 @@ public:
     ~MotionSound() override;
 
     bool On() const { return device_ != nullptr; }
-    // Opens or closes the sound device; `told` says so to assistive technology.
+    // Opens or closes the sound device, and remembers it for later starts; `told` says so to
+    // assistive technology.
     void SetOn(bool on, bool told = true);
+    // The same for this start alone, as a start's options ask, saying nothing.
+    void SetOnForThisStart(bool on);
 
     // A step of the running animation, and its stop.
     void Step(const SoundStep& step);
@@ -37,6 +40,8 @@ public:
 private:
     void Failed(const QString& reason);
     void Remember(bool on) const;
+    // Opens or closes the device; whether it is open.
+    bool Switch(bool on);
 
     SoundDeviceOpener open_;
     std::function<void(const QString&)> tell_;

@@ -21,8 +21,9 @@ void OpenPrepared(TForm1& form, const StartOptions& options, QScreen* screen) {
     if (screen != nullptr)
         form.MoveToScreen(*screen);
     ShowMainWindow(form, options.fullscreen);
-    if (options.sound)
-        form.Sound().SetOn(true, false);
+    // For this start: what Strg+T and the menu set stays remembered as it was.
+    if (options.noSound || options.sound)
+        form.Sound().SetOnForThisStart(!options.noSound);
     if (options.run)
         form.Button1Click();
 }

@@ -42,7 +42,7 @@ struct HelpLine {
     const char* english;
 };
 
-constexpr std::array<HelpLine, 11> kHelpLines { {
+constexpr std::array<HelpLine, 12> kHelpLines { {
     { "--view", "die Ansicht: 1.Gesetz, 2.Gesetz, 3.Gesetz",
         "the view: 1.Gesetz, 2.Gesetz, 3.Gesetz" },
     { "--eccentricity", "Exzentr. 1, in Prozent", "Exzentr. 1, in percent" },
@@ -58,8 +58,10 @@ constexpr std::array<HelpLine, 11> kHelpLines { {
         "opens full screen (F11 switches, Esc leaves it)" },
     { "--screen N", "öffnet auf dem N-ten Bildschirm, gezählt wie im System",
         "opens on the N-th screen, counted as the system counts them" },
-    { "--sound", "macht die Bewegung hörbar (Strg+T schaltet um)",
-        "makes the motion heard (Ctrl+T switches)" },
+    { "--sound", "macht die Bewegung hörbar, bei diesem Start (Strg+T schaltet um)",
+        "makes the motion heard, for this start (Ctrl+T switches)" },
+    { "--no-sound", "ohne Ton, bei diesem Start, auch wenn er zuletzt an war",
+        "without sound, for this start, even where it was on last time" },
     { "--zoom", "zeigt Fenster und Bild so viel größer, in Prozent (für den Beamer)",
         "shows the window and its picture this much larger, in percent (for a projector)" },
     { "--help, -h", "zeigt diese Hilfe", "shows this help" },
@@ -157,10 +159,11 @@ struct Flag {
     bool& (*of)(Asked&);
 };
 
-constexpr std::array<Flag, 5> kFlags { {
+constexpr std::array<Flag, 6> kFlags { {
     { "run", [](Asked& a) -> bool& { return a.options.run; } },
     { "fullscreen", [](Asked& a) -> bool& { return a.options.fullscreen; } },
     { "sound", [](Asked& a) -> bool& { return a.options.sound; } },
+    { "no-sound", [](Asked& a) -> bool& { return a.options.noSound; } },
     { "help", [](Asked& a) -> bool& { return a.help; } },
     { "version", [](Asked& a) -> bool& { return a.version; } },
 } };

@@ -15,7 +15,8 @@ struct StartOptions {
     std::optional<int> screen; // 1 for the first screen, counted as the system counts them
     bool run = false; // starts the animation
     bool fullscreen = false;
-    bool sound = false; // turns the motion's sound on, as its key does
+    bool sound = false; // turns the motion's sound on for this start, whatever was remembered
+    bool noSound = false; // keeps it off for this start; it wins over `sound`
 };
 
 // What to say instead of starting: the options' help or the version, as plain text for a
@@ -37,7 +38,8 @@ using StartRequest = std::variant<StartOptions, StartInformation, StartRefusal>;
 // Reads the program's arguments (without the program's name): --view 1|2|3,
 // --eccentricity 0..98, --angle 0..360, --companion 0..98, --zoom 100..400, --screen N (each
 // as "--name value" or "--name=value", given once, or more than once with the same value),
-// --run, --fullscreen, --sound, --help or -h, --version. `version` is the program's, for --version.
+// --run, --fullscreen, --sound, --no-sound, --help or -h, --version. `version` is the program's,
+// for --version.
 StartRequest ReadStartOptions(const QStringList& arguments, const QString& version);
 
 // The options of a web page's address (its query, with or without the "?"), read as a course

@@ -3,6 +3,8 @@
 #include "platform/button.h"
 #include "ui/motion_sound.h"
 #include "ui/picture_actions.h"
+#include "ui/prepared_start.h"
+#include "ui/start_options.h"
 
 #include <QAction>
 #include <QMenu>
@@ -111,6 +113,28 @@ TEST_F(MotionSoundTest, SoundsWhileTheAnimationRunsAndFadesWhenItStops) {
     for (int i = 0; i < 30; ++i)
         PeakOfNext10Ms();
     EXPECT_EQ(PeakOfNext10Ms(), 0);
+}
+
+// Regression: --sound wrote the remembered setting, so one prepared start turned the sound on
+// for every later start, and nothing turned it off for one.
+TEST_F(MotionSoundTest, AStartsOptionsHoldForThatStartAlone) {
+    struct Case {
+        bool remembered;
+        const char* option;
+        bool on;
+    };
+    for (const Case c : { Case { false, "--sound", true }, Case { true, "--no-sound", false },
+             Case { false, "--no-sound", false }, Case { true, "--sound", true } }) {
+        QSettings().setValue(QStringLiteral("sound/on"), c.remembered);
+        Make();
+        const StartRequest request = ReadStartOptions({ QString::fromUtf8(c.option) }, "1.0.0");
+        ASSERT_TRUE(std::holds_alternative<StartOptions>(request));
+        OpenPrepared(*form, std::get<StartOptions>(request));
+        EXPECT_EQ(form->Sound().On(), c.on) << c.option << " remembered " << c.remembered;
+        EXPECT_EQ(openDevices, c.on ? 1 : 0) << c.option;
+        EXPECT_EQ(QSettings().value(QStringLiteral("sound/on")).toBool(), c.remembered)
+            << c.option << " left the remembered setting";
+    }
 }
 
 TEST_F(MotionSoundTest, NoDeviceIsToldOnceAndTheProgramGoesOn) {

@@ -12,7 +12,7 @@ struct GoodLine {
     std::optional<int> view, eccentricity, angle, companion;
     bool run, fullscreen;
     std::optional<int> zoom = {}, screen = {};
-    bool sound = false;
+    bool sound = false, noSound = false;
 };
 
 class GoodStart : public testing::TestWithParam<GoodLine> { };
@@ -32,6 +32,7 @@ TEST_P(GoodStart, SetsWhatItNames) {
     EXPECT_EQ(options.zoom, GetParam().zoom);
     EXPECT_EQ(options.screen, GetParam().screen);
     EXPECT_EQ(options.sound, GetParam().sound);
+    EXPECT_EQ(options.noSound, GetParam().noSound);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
             {}, false, true, 200, 2 },
         GoodLine {
             "zoom_at_its_edges", "--zoom=100 --zoom 100", {}, {}, {}, {}, false, false, 100 },
-        GoodLine { "heard", "--view 3 --sound --run", 3, {}, {}, {}, true, false, {}, {}, true }),
+        GoodLine { "heard", "--view 3 --sound --run", 3, {}, {}, {}, true, false, {}, {}, true },
+        GoodLine { "not_heard", "--no-sound", {}, {}, {}, {}, false, false, {}, {}, false, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLine {
