@@ -60,11 +60,17 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-qreal TPaintBox::BufferRatio() const {
+const QImage* TPaintBox::WindowBuffer() const {
     QBackingStore* store = backingStore();
     const QPaintDevice* buffer = store != nullptr ? store->paintDevice() : nullptr;
-    if (buffer != nullptr && buffer->devType() == QInternal::Image)
-        return static_cast<const QImage*>(buffer)->devicePixelRatio();
+    if (buffer == nullptr || buffer->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<const QImage*>(buffer);
+}
+
+qreal TPaintBox::BufferRatio() const {
+    if (const QImage* buffer = WindowBuffer())
+        return buffer->devicePixelRatio();
     if (const QWindow* handle = window()->windowHandle())
         return handle->devicePixelRatio();
     return devicePixelRatioF();
@@ -95,9 +101,8 @@ QRegion TPaintBox::Replace(Frame frame) {
 
 QSize TPaintBox::DeviceSizeShown() const {
     const QSize drawn = DeviceSize(size(), BufferRatio());
-    QBackingStore* store = backingStore();
-    const QPaintDevice* buffer = store != nullptr ? store->paintDevice() : nullptr;
-    if (buffer == nullptr || buffer->devType() != QInternal::Image)
+    const QImage* buffer = WindowBuffer();
+    if (buffer == nullptr)
         return drawn;
     // Qt clips the widget's painting at its own ratio, rounded to 1/65536 (at 110 % a device
     // column short of the buffer's), and the window system's window may end before the buffer
@@ -107,8 +112,7 @@ QSize TPaintBox::DeviceSizeShown() const {
     const QPoint at = mapTo(window(), QPoint());
     const QRect clip(QPoint(qRound(at.x() * widget), qRound(at.y() * widget)),
         QPoint(qRound((at.x() + width()) * widget) - 1, qRound((at.y() + height()) * widget) - 1));
-    const QImage& image = *static_cast<const QImage*>(buffer);
-    QRect shown = clip & image.rect();
+    QRect shown = clip & buffer->rect();
     if (const std::optional<QSize> native = NativeWindowSize(*this))
         shown &= QRect(QPoint(), *native);
     return drawn.boundedTo(shown.size());

@@ -65,6 +65,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The window's buffer, where Qt paints into an image; none otherwise (a grab has none).
+    const QImage* WindowBuffer() const;
     // The ratio of the window's buffer, the one the frame is drawn at everywhere: not the
     // widget's, which Qt rounds to a multiple of 1/65536 (1.0999908 for 1.1).
     qreal BufferRatio() const;
