@@ -80,7 +80,7 @@ void DrawFrame(Canvas& canvas, const FrameInputs& in, SectorState& sectors,
     }
 
     if (in.view == View::SecondLaw)
-        RecordSectors(sectors, in.angle, orbit);
+        RecordSectors(sectors, in.angle, orbit, planet);
 
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColor(palette::Black);

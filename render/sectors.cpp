@@ -21,16 +21,16 @@ void DrawSector(Canvas& canvas, const Sector& sector, TPoint sun, Rgb hatch) {
     canvas.Polygon(std::span(polygon.data(), static_cast<std::size_t>(sector.Count) + 1));
 }
 
-void Append(Sector& sector, std::int32_t angle, const OrbitGeometry& orbit) {
+void Append(Sector& sector, std::int32_t angle, TPoint planet) {
     // A list that is full drops the point rather than write past its end.
     if (sector.Count >= SectorCapacity)
         return;
-    sector.Points[sector.Count] = MainPlanetPosition(angle, orbit);
+    sector.Points[sector.Count] = planet;
     sector.Angles[sector.Count++] = angle;
 }
 
 void RecordSector(Sector& sector, std::int32_t angle, std::int64_t startAngle,
-    const SectorState& clock, const OrbitGeometry& orbit) {
+    const SectorState& clock, const OrbitGeometry& orbit, TPoint planet) {
     if (angle == startAngle) {
         sector.Count = 0;
         sector.Start = PlanetTime(angle, clock.CounterFrequency);
@@ -46,10 +46,10 @@ void RecordSector(Sector& sector, std::int32_t angle, std::int64_t startAngle,
     if (angle != last + 1) {
         // The angle moved otherwise than the planet does: the fan it swept so far, step by step.
         sector.Count = 0;
-        for (std::int64_t swept = startAngle + 1; swept < angle; ++swept)
-            Append(sector, static_cast<std::int32_t>(swept), orbit);
+        for (auto swept = static_cast<std::int32_t>(startAngle + 1); swept < angle; ++swept)
+            Append(sector, swept, MainPlanetPosition(swept, orbit));
     }
-    Append(sector, angle, orbit);
+    Append(sector, angle, planet);
 }
 
 bool SameMainOrbit(const OrbitGeometry& a, const OrbitGeometry& b) {
@@ -102,8 +102,9 @@ void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t 
         EmptySectors(sectors);
 }
 
-void RecordSectors(SectorState& sectors, std::int32_t angle, const OrbitGeometry& orbit) {
+void RecordSectors(
+    SectorState& sectors, std::int32_t angle, const OrbitGeometry& orbit, TPoint planet) {
     PlaceSectors(sectors, orbit);
-    RecordSector(sectors.Sector1, angle, kFirstSectorStartAngle, sectors, orbit);
-    RecordSector(sectors.Sector2, angle, SecondSectorStartAngle(orbit.e1), sectors, orbit);
+    RecordSector(sectors.Sector1, angle, kFirstSectorStartAngle, sectors, orbit, planet);
+    RecordSector(sectors.Sector2, angle, SecondSectorStartAngle(orbit.e1), sectors, orbit, planet);
 }

@@ -31,9 +31,9 @@ void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t 
 // second law.
 double SectorArea(const Sector& sector, TPoint sun);
 
-// Records the planet, at the angle on the orbit, into each sector that is running: a frame at
-// a sector's start angle empties it and takes the planet's time as its start; a frame beyond
-// its start angle adds the planet while less than SectorDuration of the planet's time lies
+// Records the planet, its place on the orbit at the angle (as the frame drew it), into each
+// sector that is running: a frame at a sector's start angle empties it and takes the planet's
+// time as its start; a frame beyond its start angle adds the planet while less than SectorDuration of the planet's time lies
 // between them. So a sector spans the same half second of the planet's time however the angle
 // gets through it: running, paused and resumed, stepped by hand, or with ticks dropped. The
 // angle last recorded is not added again (a paused animation's repaints would fill the list).
@@ -41,4 +41,5 @@ double SectorArea(const Sector& sector, TPoint sun);
 // a step) makes the sector afresh from its first angle after the start to this one, so that it
 // is always the fan the planet sweeps in consecutive steps, never a chord across the orbit.
 // A full list takes no more points.
-void RecordSectors(SectorState& sectors, std::int32_t angle, const OrbitGeometry& orbit);
+void RecordSectors(
+    SectorState& sectors, std::int32_t angle, const OrbitGeometry& orbit, TPoint planet);
