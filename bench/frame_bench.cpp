@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 class SilentErrorBox final : public ErrorBox {
 public:
-    void Show(const QString&) override { }
+    void Show(const QString&, const QString&) override { }
 };
 
 // The window with its drawing area at the size, in the view, with both sectors complete in

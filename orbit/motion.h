@@ -13,6 +13,9 @@ struct PlanetMotion {
     double speedRatio = 1;
     // Where between perihelion (0) and aphelion (1) the distance lies: (1 − cos E)/2.
     double towardsAphelion = 0;
+    // The direction from the Sun to the planet on the picture, in degrees counterclockwise from
+    // the right (90: straight up): the Sun at the left focus, the perihelion to its left.
+    double directionDegrees = 180;
 };
 
 // For a mean anomaly in degrees and an eccentricity 0 ≤ e < 1; none for any other.

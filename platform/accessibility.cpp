@@ -30,8 +30,9 @@ QString BuddyName(const QWidget* widget) {
 
 // The spin edit's text field is its spin button: the focus lives there, so the focus event
 // comes from it, and it is the one child of the spin edit, where a screen reader finds it. It
-// is named after the spin edit's label, has its value and range, a value that can be set, and
-// its text with the caret and the selection, as Qt's own spin box offers them.
+// is named after the spin edit's label (or its own accessible name), described as the spin
+// edit is, has its value and range, a value that can be set, and its text with the caret and
+// the selection, as Qt's own spin box offers them.
 class SpinButtonAccessible : public QAccessibleWidget,
                              public QAccessibleValueInterface,
                              public QAccessibleTextInterface,
@@ -60,6 +61,8 @@ public:
             return spin_->accessibleName().isEmpty() ? BuddyName(spin_) : spin_->accessibleName();
         case QAccessible::Value:
             return Field()->text();
+        case QAccessible::Description:
+            return spin_->accessibleDescription();
         default:
             return QAccessibleWidget::text(kind);
         }

@@ -10,13 +10,15 @@ class QMessageBox;
 class ErrorBox {
 public:
     virtual ~ErrorBox() = default;
-    virtual void Show(const QString& message) = 0;
+    // `explained` is what assistive technology reads besides the message: what is wrong and
+    // what is allowed, where the message does not say; empty where it does.
+    virtual void Show(const QString& message, const QString& explained) = 0;
 };
 
 // A message box titled with the application's title, with a stop icon and an OK button.
 class MessageErrorBox final : public ErrorBox {
 public:
-    void Show(const QString& message) override;
+    void Show(const QString& message, const QString& explained) override;
 
 private:
     QPointer<QMessageBox> open_; // on a web page, the box while it is open

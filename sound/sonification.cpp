@@ -22,6 +22,11 @@ Pings::Ping Chime(double frequency, Pan pan) {
     return { frequency, 0.2, 0.08, 0.3, pan };
 }
 
+// Long enough for its pitch to be heard, short enough to end before a key's repeat.
+Pings::Ping Touched(double frequency) {
+    return { frequency, 0.2, 0.06, 0.12, kCentre };
+}
+
 double ToneFor(double meanAnomalyDegrees, double e) {
     const std::optional<PlanetMotion> motion = MotionAt(meanAnomalyDegrees, e);
     return ToneFrequency(motion ? motion->speedRatio : 1);
@@ -55,6 +60,11 @@ void Sonification::Step(const SoundStep& step) {
         for (int i = 0; i < moments.innerRevolutions; ++i)
             pings_.Start(Chime(kCompanionChimeFrequency, kRight));
     }
+}
+
+void Sonification::Touch(std::int64_t angle, double e1) {
+    const std::lock_guard lock(mutex_);
+    pings_.Start(Touched(ToneFor(static_cast<double>(angle), e1)));
 }
 
 void Sonification::Stop() {

@@ -35,6 +35,9 @@ public:
     static constexpr double kCompanionInterval = 1.5;
 
     void Step(const SoundStep& step);
+    // The angle set by hand: a short tone at the pitch of the planet's speed there, as the
+    // running animation's tone would sound at that angle.
+    void Touch(std::int64_t angle, double e1);
     // The animation stopped: the tones fade out, nothing more is started.
     void Stop();
     // Fills `frames` (left, right, left, …) with what sounds now.

@@ -9,21 +9,22 @@ ErrorReport::ErrorReport(ErrorBox& box, QObject* parent)
 
 void ErrorReport::Report(const QString& message) {
     if (!busy_)
-        ShowLater(message);
+        ShowLater(message, {});
 }
 
-void ErrorReport::ReportFrameFailure(const QString& message, const QString& inputs) {
+void ErrorReport::ReportFrameFailure(
+    const QString& message, const QString& inputs, const QString& explained) {
     const QString failure = message + u'\n' + inputs;
     if (busy_ || failure == lastFrameFailure_)
         return;
     lastFrameFailure_ = failure;
-    ShowLater(message);
+    ShowLater(message, explained);
 }
 
-void ErrorReport::ShowLater(const QString& message) {
+void ErrorReport::ShowLater(const QString& message, const QString& explained) {
     busy_ = true;
-    QTimer::singleShot(0, this, [this, message] {
-        box_.Show(message);
+    QTimer::singleShot(0, this, [this, message, explained] {
+        box_.Show(message, explained);
         busy_ = false;
     });
 }

@@ -17,12 +17,14 @@ public:
     explicit ErrorReport(ErrorBox& box, QObject* parent = nullptr);
 
     void Report(const QString& message);
-    // inputs: what the failure depends on, so that a change of it is a new failure.
-    void ReportFrameFailure(const QString& message, const QString& inputs);
+    // inputs: what the failure depends on, so that a change of it is a new failure; explained:
+    // what assistive technology reads besides the message (ErrorBox::Show).
+    void ReportFrameFailure(
+        const QString& message, const QString& inputs, const QString& explained);
     void FrameSucceeded() { lastFrameFailure_.clear(); }
 
 private:
-    void ShowLater(const QString& message);
+    void ShowLater(const QString& message, const QString& explained);
 
     ErrorBox& box_;
     bool busy_ = false;

@@ -9,19 +9,24 @@
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
 #include "ui/frame_description.h"
+#include "ui/keyboard_help.h"
 #include "ui/motion_sound.h"
 #include "ui/picture_actions.h"
+#include "ui/spoken_words.h"
 #include "ui/window_placement.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -52,6 +57,21 @@ TSpinEdit* MakeSpinEdit(
     return edit;
 }
 
+// What assistive technology reads besides a failed frame's message: the eccentricities, by
+// their controls' names, outside what the controls allow, which the message does not name.
+QString OutsideRange(std::initializer_list<std::pair<int, QString>> eccentricities) {
+    QStringList outside;
+    for (const auto& [value, name] : eccentricities) {
+        if (value < kEccentricityRange.low || value > kEccentricityRange.high) {
+            outside << QStringLiteral("%1: erlaubt sind %2 bis %3 %")
+                           .arg(name)
+                           .arg(kEccentricityRange.low)
+                           .arg(kEccentricityRange.high);
+        }
+    }
+    return outside.join(QStringLiteral("; "));
+}
+
 QRadioButton* MakeRadioButton(const QString& text, const QRect& geometry, QWidget* parent) {
     auto* button = new QRadioButton(text, parent);
     button->setGeometry(geometry);
@@ -75,7 +95,8 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
     , counter_(services.counter)
     , errors_(services.errorBox)
-    , announce_(std::move(services.announce)) {
+    , announce_(std::move(services.announce))
+    , showHelp_(std::move(services.showHelp)) {
     // Before the title: with a screen reader listening, the title already has Qt read the
     // window to assistive technology, and what it read first stays.
     InstallAccessibleInterfaces();
@@ -90,18 +111,15 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     setPalette(palette);
 
     BuildPanel(services.beep);
-    narration_.emplace(Narration::Controls { *this, *PaintBox1, *Button1, *SpinEdit3 }, counter_,
-        announce_, [this] { return ChosenView(); });
+    NameControls();
+    narration_.emplace(Narration::Controls { *this, *PaintBox1, *Button1 }, counter_, announce_,
+        [this] { return ChosenView(); });
     pictures_ = new PictureActions(
         *this, *PaintBox1, [this] { return PictureName(); }, errors_);
     sound_ = new MotionSound(
         *this, *pictures_->Menu(), std::move(services.openSound),
-        [this](const QString& text) { announce_(this, text); }, errors_);
-    connect(
-        new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
-    leaveFullScreen_ = new QShortcut(Qt::Key_Escape, this);
-    leaveFullScreen_->setEnabled(false);
-    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { LeaveFillingScreen(*this); });
+        [this](const QString& text) { announce_(this, Spoken(text)); }, errors_);
+    AddShortcuts();
     Connect();
 
     PlaceOnScreen();
@@ -128,6 +146,8 @@ void TForm1::PlaceOnScreen() {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && narration_)
+        narration_->WindowActivated();
     // The window system frames the window only once it is shown; then the frame's size is
     // known, and the window is placed again with it, unless its size was set meanwhile.
     // (Events reach the window while its members are still being made, before it can be
@@ -184,11 +204,50 @@ void TForm1::BuildPanel(const Beep& beep) {
     setTabOrder(before, SpinEdit3->Editor());
 }
 
+void TForm1::NameControls() {
+    const ControlWords described = DescribeControls();
+    const std::pair<TSpinEdit*, const QString*> edits[] = { { SpinEdit1, &described.eccentricity },
+        { SpinEdit3, &described.angle }, { SpinEdit2, &described.companion } };
+    for (const QLabel* label : { Label1, Label2, Label3 }) {
+        for (const auto& [edit, description] : edits) {
+            if (label->buddy() == edit) {
+                edit->setAccessibleName(Spoken(label->text()));
+                edit->setAccessibleDescription(*description);
+            }
+        }
+    }
+    for (const ViewButton& view : kViewButtons)
+        (this->*view.field)->setAccessibleName(QString::fromUtf8(NamesOf(view.view).words));
+}
+
+void TForm1::AddShortcuts() {
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, &TForm1::ShowHelp);
+    connect(
+        new QShortcut(Qt::Key_F11, this), &QShortcut::activated, this, &TForm1::ToggleFullScreen);
+    leaveFullScreen_ = new QShortcut(Qt::Key_Escape, this);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { LeaveFillingScreen(*this); });
+    // The whole description, read out wherever the focus is; in the picture's menu as well.
+    auto* describe = new QAction(this);
+    describe->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    describe->setShortcutContext(Qt::WindowShortcut);
+    describe->setText(QStringLiteral("Bild beschreiben\t")
+        + describe->shortcut().toString(QKeySequence::NativeText));
+    addAction(describe);
+    pictures_->Menu()->addAction(describe);
+    connect(describe, &QAction::triggered, this, [this] { narration_->TellWhole(); });
+}
+
+void TForm1::ShowHelp() {
+    const QString help = KeyboardHelp();
+    showHelp_(*this, help, Spoken(help));
+}
+
 void TForm1::Connect() {
     // The drawing area needs painting: it asks for the frame to show.
     PaintBox1->SetFrameSource([this] { return ComposeFrame(); });
     connect(PaintBox1, &TPaintBox::DrawingFailed, &errors_, &ErrorReport::Report);
-    connect(SpinEdit3, &TSpinEdit::Changed, this, &TForm1::Paintbox1P);
+    connect(SpinEdit3, &TSpinEdit::Changed, this, &TForm1::AngleChanged);
     connect(SpinEdit1, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
     connect(SpinEdit2, &TSpinEdit::Changed, this, &TForm1::SpinEdit1Change);
     connect(Button1, &TButton::clicked, this, &TForm1::Button1Click);
@@ -229,7 +288,9 @@ std::optional<TPaintBox::Frame> TForm1::ComposeFrame() {
         // The failure depends on the eccentricities only, so a failure repeated by the next
         // tick or repaint is the same one.
         errors_.ReportFrameFailure(QString::fromUtf8(failure.what()),
-            QStringLiteral("%1 %2").arg(inputs.p1).arg(inputs.p2));
+            QStringLiteral("%1 %2").arg(inputs.p1).arg(inputs.p2),
+            OutsideRange({ { inputs.p1, SpinEdit1->accessibleName() },
+                { inputs.p2, SpinEdit2->accessibleName() } }));
     } catch (const std::exception& failure) {
         errors_.Report(QString::fromLocal8Bit(failure.what()));
     }
@@ -261,12 +322,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TForm1::AngleChanged() {
+    Paintbox1P();
+    if (ticking_)
+        return;
+    const std::int32_t angle = SpinEdit3->Value();
+    sound_->Touch(angle, SpinEdit1->Value() / 100.0);
+    narration_->SetByHand(angle, SpinEdit1->Value());
+}
+
 void TForm1::Timer1Timer() {
     std::int64_t angle = std::int64_t { SpinEdit3->Value() } + 1;
     if (angle > SpinEdit3->MaxValue())
         angle = SpinEdit3->MinValue();
     const std::int64_t from = SpinEdit3->Value();
+    ticking_ = true;
     SpinEdit3->SetValue(angle);
+    ticking_ = false;
     sound_->Step({ from, SpinEdit3->Value(), SpinEdit1->Value() / 100.0, SpinEdit2->Value() / 100.0,
         shownInputs_ ? shownInputs_->view : View::FirstLaw });
     narration_->Stepped(from, SpinEdit3->Value(), SpinEdit1->Value() / 100.0);

@@ -4,6 +4,7 @@
 #include "platform/accessibility.h"
 #include "platform/beep.h"
 #include "platform/error_box.h"
+#include "platform/help_box.h"
 #include "platform/paint_box.h"
 #include "platform/sound_device.h"
 #include "platform/timer.h"
@@ -35,6 +36,8 @@ struct FormServices {
     // Reads a message out to assistive technology (platform/accessibility.h: Announce).
     std::function<void(QWidget*, const QString&)> announce = Announce;
     SoundDeviceOpener openSound = OpenSystemSoundDevice;
+    // Opens the help (platform/help_box.h: ShowHelpBox).
+    std::function<void(QWidget&, const QString&, const QString&)> showHelp = ShowHelpBox;
 };
 
 // The main window: the drawing area on the left, the control panel on the right, and all the
@@ -58,6 +61,8 @@ public:
     void Timer1Timer();
     void SpinEdit1Change();
 
+    // F1 opens the help over the window.
+    void ShowHelp();
     // F11 switches full screen on and off, on the screen the window is on; Esc leaves it.
     void ToggleFullScreen();
     // Places the window on the screen, as it is placed on the first at start.
@@ -102,6 +107,11 @@ private:
     static const ViewButton kViewButtons[];
 
     void BuildPanel(const Beep& beep);
+    // Names and describes the controls for assistive technology as a voice reads them.
+    void NameControls();
+    void AddShortcuts();
+    // The angle changed, by a tick or by hand.
+    void AngleChanged();
     void Connect();
     FrameInputs ReadInputs() const;
     // The frame for the controls as they stand, its sectors recorded; none where the area has
@@ -116,6 +126,9 @@ private:
     const PerformanceCounter& counter_;
     ErrorReport errors_;
     std::function<void(QWidget*, const QString&)> announce_;
+    std::function<void(QWidget&, const QString&, const QString&)> showHelp_;
+    // Set while a tick of the animation moves the angle: a change meanwhile is no step by hand.
+    bool ticking_ = false;
     // Made once the controls it speaks through are.
     std::optional<Narration> narration_;
     PictureActions* pictures_;

@@ -1,5 +1,6 @@
 #include "ui/frame_description.h"
 
+#include "lesson/planet_time.h"
 #include "orbit/motion.h"
 #include "orbit/orbit_fit.h"
 #include "orbit/planet_position.h"
@@ -22,26 +23,47 @@ std::string SectorWords(const Sector& sector, std::int64_t duration) {
     return Recorded(sector, duration) ? "aufgezeichnet" : "wird aufgezeichnet";
 }
 
-// A share in per cent with one decimal, as German writes it: "4,2 %".
-std::string Percent(double share) {
-    const long tenths = std::lround(share * 1000);
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " %";
+// A number with one or two decimals, as German writes it: "4,2", "0,63".
+std::string Decimal(double value, int places) {
+    const long scale = places == 1 ? 10 : 100;
+    const long scaled = std::lround(std::abs(value) * static_cast<double>(scale));
+    std::string decimals = std::to_string(scaled % scale);
+    decimals.insert(0, static_cast<std::size_t>(places) - decimals.size(), '0');
+    return (value < 0 && scaled != 0 ? "-" : "") + std::to_string(scaled / scale) + "," + decimals;
 }
 
-// How the planet moves at the angle: in the third of the way from the perihelion to the
-// aphelion that it is in. Nothing where the eccentricity makes no ellipse.
-std::string MotionWords(std::int32_t angle, std::int32_t percent) {
-    if (percent == 0)
-        return ": auf der Kreisbahn überall gleich weit von der Sonne und gleich schnell";
-    const std::optional<PlanetMotion> motion = MotionAt(angle, percent / 100.0);
-    if (!motion)
-        return "";
-    const char* where = motion->towardsAphelion < 1.0 / 3 ? "nahe der Sonne, schnell"
-        : motion->towardsAphelion > 2.0 / 3               ? "fern der Sonne, langsam"
-                                                          : "in mittlerem Abstand, mittelschnell";
-    return std::string(": ") + where + " (Abstand "
-        + std::to_string(std::lround(motion->distanceShare * 100))
-        + " % des größten; 0° ist der sonnennächste Punkt)";
+// A share in per cent with one decimal: "4,2 %".
+std::string Percent(double share) {
+    return Decimal(share * 100, 1) + " %";
+}
+
+// The direction from the Sun in the eight words a pupil follows round the picture.
+const char* DirectionWords(double degrees) {
+    static const char* const kWords[] = { "rechts", "rechts oben", "oben", "links oben", "links",
+        "links unten", "unten", "rechts unten" };
+    return kWords[static_cast<int>(std::lround(degrees / 45)) % 8];
+}
+
+// Near or far, fast or slow: by the third of the way from the perihelion to the aphelion the
+// planet is in.
+const char* PaceWords(const PlanetMotion& motion) {
+    if (motion.towardsAphelion < 1.0 / 3)
+        return "nah, schnell";
+    return motion.towardsAphelion > 2.0 / 3 ? "fern, langsam" : "mittlerer Abstand";
+}
+
+std::optional<PlanetMotion> MotionOf(std::int32_t angle, std::int32_t percent) {
+    return MotionAt(angle, percent / 100.0);
+}
+
+// "Planet bei 60°: rechts oben, mittlerer Abstand."
+std::string PlaceWords(std::int32_t angle, std::int32_t percent) {
+    std::string text = "Planet bei " + std::to_string(angle) + "°";
+    if (const std::optional<PlanetMotion> motion = MotionOf(angle, percent)) {
+        text += std::string(": ") + DirectionWords(motion->directionDegrees) + ", "
+            + (percent == 0 ? "Kreisbahn, überall gleich schnell" : PaceWords(*motion));
+    }
+    return text + ".";
 }
 
 // The companion's mean anomaly runs twice as fast and starts an eighth of a turn ahead.
@@ -49,6 +71,47 @@ std::int64_t CompanionAngle(std::int32_t angle) {
     const std::int64_t turned
         = (kCompanionRate * std::int64_t { angle } + kCompanionLeadDegrees) % 360;
     return turned < 0 ? turned + 360 : turned;
+}
+
+// "13,3 %, grün 13,3 %", after the yellow one's name.
+std::string ShortShares(const RecordedShares& shares) {
+    return Percent(shares.yellow) + ", grün " + Percent(shares.green);
+}
+
+// The view's own figure, after the planet's place.
+std::string BriefFigure(const FrameInputs& inputs, const std::optional<RecordedShares>& shares,
+    const std::optional<RecordedShares>& lastShares, const SectorState& sectors) {
+    switch (inputs.view) {
+    case View::FirstLaw:
+        return " Exzentrizität " + std::to_string(inputs.p1) + " %.";
+    case View::SecondLaw:
+        if (shares)
+            return " Gelb " + ShortShares(*shares) + ".";
+        if (lastShares)
+            return " Zuletzt gelb " + ShortShares(*lastShares) + ".";
+        return " Gelb " + SectorWords(sectors.Sector1, sectors.SectorDuration) + ", grün "
+            + SectorWords(sectors.Sector2, sectors.SectorDuration) + ".";
+    case View::ThirdLaw:
+        return " Innen bei " + std::to_string(CompanionAngle(inputs.angle)) + "°.";
+    }
+    return "";
+}
+
+// Where a recorded sector lies and how it is shaped, beside the other one.
+std::string SectorShape(double distance, double other) {
+    // Within a quarter of each other, neither is told as nearer.
+    if (distance * 1.25 < other)
+        return "nahe der Sonne, kurz und breit";
+    if (other * 1.25 < distance)
+        return "fern, lang und schmal";
+    return "gleich weit von der Sonne";
+}
+
+double MeanDistance(const Sector& sector, const TPoint& sun) {
+    double sum = 0;
+    for (std::int32_t i = 0; i < sector.Count; ++i)
+        sum += std::hypot(sector.Points[i].x - sun.x, sector.Points[i].y - sun.y);
+    return sector.Count > 0 ? sum / sector.Count : 0;
 }
 
 } // namespace
@@ -63,45 +126,76 @@ std::optional<RecordedShares> SharesOfRecordedSectors(
         return std::nullopt;
     const TPoint sun { Round(orbit.SunX()), orbit.cy };
     return RecordedShares { SectorArea(s.Sector1, sun) / ellipse,
-        SectorArea(s.Sector2, sun) / ellipse };
+        SectorArea(s.Sector2, sun) / ellipse, MeanDistance(s.Sector1, sun),
+        MeanDistance(s.Sector2, sun) };
 }
 
 std::string SharesWords(const RecordedShares& shares) {
-    return "gelb " + Percent(shares.yellow) + ", grün " + Percent(shares.green) + " der Ellipse";
+    const std::string yellow = Percent(shares.yellow), green = Percent(shares.green);
+    return "gelb " + SectorShape(shares.yellowDistance, shares.greenDistance) + "; grün "
+        + SectorShape(shares.greenDistance, shares.yellowDistance) + ": "
+        + (yellow == green ? "beide " + yellow : "gelb " + yellow + ", grün " + green)
+        + " der Ellipse";
 }
 
-std::string DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
+FrameWords DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
     const std::optional<RecordedShares>& lastShares) {
-    std::string text = std::string(NamesOf(inputs.view).words)
-        + ": Ellipsenbahn mit der Exzentrizität " + std::to_string(inputs.p1)
-        + " %, die Sonne in einem Brennpunkt, der Planet bei " + std::to_string(inputs.angle) + "°"
-        + MotionWords(inputs.angle, inputs.p1) + ".";
+    const std::optional<RecordedShares> shares
+        = inputs.view == View::SecondLaw ? SharesOfRecordedSectors(inputs, sectors) : std::nullopt;
+    FrameWords words;
+    words.brief
+        = PlaceWords(inputs.angle, inputs.p1) + BriefFigure(inputs, shares, lastShares, sectors);
+
+    std::string& whole = words.whole;
+    whole = std::string(NamesOf(inputs.view).words) + ". " + words.brief
+        + " Eine Ellipsenbahn mit der Exzentrizität " + std::to_string(inputs.p1)
+        + " %, die Sonne in einem Brennpunkt; 0° ist der sonnennächste Punkt, 180° der "
+          "sonnenfernste.";
+    if (const std::optional<PlanetMotion> motion = MotionOf(inputs.angle, inputs.p1))
+        whole += " Abstand " + std::to_string(std::lround(motion->distanceShare * 100))
+            + " % des größten.";
     switch (inputs.view) {
     case View::FirstLaw:
         break;
     case View::SecondLaw: {
-        const std::optional<RecordedShares> shares = SharesOfRecordedSectors(inputs, sectors);
         const auto area = [&](double share) {
             return shares ? ", " + Percent(share) + " der Ellipse" : std::string();
         };
-        text += " In gleichen Zeiten überstrichene Flächen: die gelbe "
+        whole += " In gleichen Zeiten überstrichene Flächen: die gelbe "
             + SectorWords(sectors.Sector1, sectors.SectorDuration)
             + area(shares ? shares->yellow : 0) + ", die grüne "
             + SectorWords(sectors.Sector2, sectors.SectorDuration)
             + area(shares ? shares->green : 0) + ".";
-        if (!shares && lastShares)
-            text += " Zuletzt aufgezeichnet: " + SharesWords(*lastShares) + ".";
+        if (shares)
+            whole += " " + SharesWords(*shares) + ".";
+        else if (lastShares)
+            whole += " Zuletzt aufgezeichnet: " + SharesWords(*lastShares) + ".";
         break;
     }
     case View::ThirdLaw:
-        text += " Eine zweite Bahn mit der Exzentrizität " + std::to_string(inputs.p2)
-            + " %, deren Planet doppelt so schnell umläuft, bei "
-            + std::to_string(CompanionAngle(inputs.angle)) + "°.";
+        whole += " Eine zweite Bahn innen mit der Exzentrizität " + std::to_string(inputs.p2)
+            + " %, deren Planet doppelt so schnell umläuft. " + ThirdLawWords();
         break;
     }
-    return text;
+    return words;
 }
 
-std::string ChosenViewWords(const std::string& caption) {
-    return caption + " gewählt; es erscheint mit dem nächsten Bild.";
+std::string StepWords(std::int32_t angle, std::int32_t percent) {
+    const std::optional<PlanetMotion> motion = MotionOf(angle, percent);
+    if (!motion)
+        return "";
+    return percent == 0 ? "Kreisbahn, überall gleich schnell" : PaceWords(*motion);
+}
+
+std::string ThirdLawWords() {
+    // The companion goes round twice as fast; by the third law its orbit's semi-major axis is
+    // (1/2)^(2/3) of the planet's.
+    constexpr double kOuterPeriodMs = 360 * kPlanetMsPerDegree;
+    return "Große Halbachsen außen 1, innen " + Decimal(static_cast<double>(kAxisRatio), 2)
+        + "; Umlaufzeiten " + Decimal(kOuterPeriodMs / 1000, 1) + " s und "
+        + Decimal(kOuterPeriodMs / 2000, 1) + " s.";
+}
+
+std::string ChosenViewWords(const std::string& name) {
+    return name + " gewählt; es erscheint mit dem nächsten Bild.";
 }

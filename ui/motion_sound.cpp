@@ -81,6 +81,11 @@ void MotionSound::Step(const SoundStep& step) {
         sonification_.Step(step);
 }
 
+void MotionSound::Touch(std::int64_t angle, double e1) {
+    if (On())
+        sonification_.Touch(angle, e1);
+}
+
 void MotionSound::Stop() {
     sonification_.Stop();
 }

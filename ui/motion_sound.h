@@ -35,6 +35,9 @@ public:
 
     // A step of the running animation, and its stop.
     void Step(const SoundStep& step);
+    // The angle set by hand on an orbit of eccentricity `e1`: a short tone at the planet's
+    // pitch there.
+    void Touch(std::int64_t angle, double e1);
     void Stop();
 
 private:

@@ -2,9 +2,18 @@
 
 #include "lesson/step_moments.h"
 #include "platform/paint_box.h"
-#include "platform/spin_edit.h"
 
 #include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+const QString kRunning = QStringLiteral("Simulation läuft");
+// The counting of revolutions begins at a chime after which what is still being said ends
+// within this, "Zählung beginnt" too, well before the next chime 3.6 s later.
+constexpr std::int64_t kCountingWaitMs = 2000;
+
+} // namespace
 
 Narration::Narration(Controls controls, const PerformanceCounter& counter, Announce announce,
     std::function<View()> chosenView)
@@ -12,6 +21,8 @@ Narration::Narration(Controls controls, const PerformanceCounter& counter, Annou
     , counter_(counter)
     , announce_(std::move(announce))
     , chosenView_(std::move(chosenView)) {
+    waiting_.setSingleShot(true);
+    QObject::connect(&waiting_, &QTimer::timeout, &controls_.window, [this] { TellDue(); });
 }
 
 std::int64_t Narration::NowMs() const {
@@ -20,18 +31,49 @@ std::int64_t Narration::NowMs() const {
     return ticks / frequency * 1000 + ticks % frequency * 1000 / frequency;
 }
 
+void Narration::Tell(const QString& text) {
+    announce_(&controls_.window, text);
+}
+
+void Narration::Offer(const std::string& text) {
+    if (std::optional<std::string> now = notices_.Offer(text, NowMs()))
+        Tell(QString::fromStdString(*now));
+    TellDue();
+}
+
+void Narration::TellDue() {
+    const std::int64_t now = NowMs();
+    std::optional<std::int64_t> soonest;
+    for (NoticePacer* pacer : { &notices_, &steps_ }) {
+        if (std::optional<std::string> due = pacer->Due(now))
+            Tell(QString::fromStdString(*due));
+        if (const std::optional<std::int64_t> wait = pacer->WaitFrom(now))
+            soonest = std::min(soonest.value_or(*wait), *wait);
+    }
+    if (soonest)
+        waiting_.start(static_cast<int>(std::min<std::int64_t>(*soonest, 60000)));
+}
+
 void Narration::FrameShown(const FrameInputs& inputs, const SectorState& sectors, bool running) {
     const std::optional<RecordedShares> shares
         = inputs.view == View::SecondLaw ? SharesOfRecordedSectors(inputs, sectors) : std::nullopt;
     if (shares) {
-        if (!bothRecorded_ && running)
-            notices_.Offer(SharesWords(*shares));
+        // Each revolution records the same pair again: only new words are told.
+        const std::string words = SharesWords(*shares);
+        if (!bothRecorded_ && running && words != sharesTold_) {
+            sharesTold_ = words;
+            Offer(words);
+        }
         lastShares_ = shares;
     }
     bothRecorded_ = shares.has_value();
 
+    if (inputs.view == View::ThirdLaw && shownView_ != View::ThirdLaw && shownView_)
+        Offer(ThirdLawWords());
+    if (inputs.view != View::ThirdLaw)
+        counting_ = false;
     shownView_ = inputs.view;
-    shownDescription_ = DescribeFrame(inputs, sectors, lastShares_);
+    shown_ = DescribeFrame(inputs, sectors, lastShares_);
     const std::int64_t now = counter_.QueryPerformanceCounter();
     const std::int64_t interval
         = counter_.QueryPerformanceFrequency() * kDescriptionIntervalMs / 1000;
@@ -43,35 +85,67 @@ void Narration::FrameShown(const FrameInputs& inputs, const SectorState& sectors
 
 void Narration::Started() {
     notices_.Drop();
-    outerRevolutions_ = innerRevolutions_ = 0;
-    announce_(&controls_.window, QStringLiteral("Simulation läuft"));
-    notices_.Told(NowMs());
+    counting_ = false;
+    sharesTold_.clear();
+    startUnheard_ = !controls_.window.isActiveWindow();
+    notices_.Told(kRunning.toStdString(), NowMs());
+    Tell(kRunning);
 }
 
 void Narration::Stopped() {
     notices_.Drop();
+    startUnheard_ = false;
     Publish();
-    announce_(&controls_.window, controls_.picture.accessibleDescription());
+    notices_.Told(shown_.brief, NowMs());
+    Tell(BriefNow());
+}
+
+void Narration::WindowActivated() {
+    if (!std::exchange(startUnheard_, false))
+        return;
+    // Opening, the screen reader reads the window and its focus first: the notice waits for
+    // that.
+    notices_.Told("Keplersche Gesetze frame Simulation push button " + shown_.brief, NowMs());
+    Offer(kRunning.toStdString());
 }
 
 void Narration::Stepped(std::int64_t from, std::int64_t to, double e1) {
     const StepMoments moments = MomentsOfStep(from, to, e1);
-    innerRevolutions_ += moments.innerRevolutions;
-    if (moments.outerRevolution) {
-        ++outerRevolutions_;
-        if (shownView_ == View::ThirdLaw)
-            notices_.Offer(QStringLiteral("innen %1, außen %2")
-                               .arg(innerRevolutions_)
-                               .arg(outerRevolutions_)
-                               .toStdString());
+    if (counting_)
+        innerRevolutions_ += moments.innerRevolutions;
+    if (moments.outerRevolution && shownView_ == View::ThirdLaw) {
+        if (counting_) {
+            ++outerRevolutions_;
+            Offer(QStringLiteral("außen %1, innen %2")
+                      .arg(outerRevolutions_)
+                      .arg(innerRevolutions_)
+                      .toStdString());
+        } else if (notices_.Idle(NowMs() + kCountingWaitMs)) {
+            // Counted from here, each count is told at its chime: nothing else is said in this
+            // view while it runs, what is still said ends well before the first count, and a
+            // count is spoken before the next.
+            counting_ = true;
+            outerRevolutions_ = innerRevolutions_ = 0;
+            Offer("Zählung beginnt");
+        }
     }
-    if (std::optional<std::string> notice = notices_.Due(NowMs()))
-        announce_(&controls_.window, QString::fromStdString(*notice));
+    TellDue();
+}
+
+void Narration::SetByHand(std::int32_t angle, std::int32_t percent) {
+    // The screen reader reads the value itself; the notice adds where that is.
+    const std::string words = StepWords(angle, percent);
+    if (words.empty())
+        return;
+    if (std::optional<std::string> now = steps_.Offer(words, NowMs()))
+        Tell(QString::fromStdString(*now));
+    TellDue();
 }
 
 void Narration::EccentricityChanged() {
     lastShares_.reset();
     bothRecorded_ = false;
+    sharesTold_.clear();
 }
 
 void Narration::ViewChosen() {
@@ -79,26 +153,33 @@ void Narration::ViewChosen() {
         Publish();
 }
 
-QString Narration::DescriptionNow() const {
-    QString description = QString::fromStdString(shownDescription_);
-    // The view is named as its button names it.
+void Narration::TellWhole() {
+    if (!shownView_)
+        return;
+    notices_.Drop();
+    notices_.Told(shown_.whole, NowMs());
+    Tell(QString::fromStdString(shown_.whole));
+}
+
+QString Narration::BriefNow() const {
+    QString description = QString::fromStdString(shown_.brief);
+    // The view is named as a voice reads it.
     const View chosen = chosenView_();
     if (shownView_ && *shownView_ != chosen)
-        description += u' ' + QString::fromStdString(ChosenViewWords(NamesOf(chosen).caption));
+        description += u' ' + QString::fromStdString(ChosenViewWords(NamesOf(chosen).words));
     return description;
 }
 
 void Narration::Publish() {
-    controls_.picture.Describe(DescriptionNow());
-    // The button is described by the picture, so that the focus coming to it tells what the
-    // picture shows. While it has the focus, its description waits for the focus to come
+    controls_.picture.Describe(QString::fromStdString(shown_.whole));
+    // The button is described by the frame's brief words, so that the focus coming to it tells
+    // what changed. While it has the focus, its description waits for the focus to come
     // back: some screen readers read out a change of the focused control's description
     // (Orca 48 does, Orca 43 does not), so the running animation would be heard twice a
     // second, and the stopped one's frame, which its announcement tells, twice. (The first
     // frame's description is given at once: the window may give the button the focus before.)
     if (!controls_.button.hasFocus() || controls_.button.accessibleDescription().isEmpty())
         DescribeButton();
-    controls_.angle.TellAccessibleValue();
 }
 
 void Narration::ButtonFocused() {
@@ -106,7 +187,7 @@ void Narration::ButtonFocused() {
 }
 
 void Narration::DescribeButton() {
-    const QString description = DescriptionNow();
+    const QString description = BriefNow();
     if (controls_.button.accessibleDescription() != description)
         controls_.button.setAccessibleDescription(description);
 }

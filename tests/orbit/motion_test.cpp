@@ -34,6 +34,25 @@ TEST(MotionAt, SpeedFallsFromPerihelionToAphelionAndIsSymmetric) {
     }
 }
 
+// Seen from the Sun, the planet starts on its left and goes round up the screen, over the top,
+// out to the right at the aphelion and back along the bottom. On the circle the Sun is the
+// centre, so the direction is the angle's own, mirrored.
+TEST(MotionAt, TheDirectionFromTheSunGoesRoundUpTheScreenFromTheLeft) {
+    struct Case {
+        double degrees, e, direction;
+    };
+    for (const Case c : { Case { 0, 0.6, 180 }, Case { 180, 0.6, 0 }, Case { 90, 0.0, 90 },
+             Case { 270, 0.0, 270 }, Case { 45, 0.0, 135 } })
+        EXPECT_NEAR(MotionAt(c.degrees, c.e)->directionDegrees, c.direction, 1e-9) << c.degrees;
+    // Clockwise on the picture: from 180 down through 0 at the aphelion and on from 360.
+    const auto unwrapped = [](int degrees) {
+        const double direction = MotionAt(degrees, 0.6)->directionDegrees;
+        return degrees > 180 ? direction - 360 : direction;
+    };
+    for (int degrees = 0; degrees < 360; ++degrees)
+        EXPECT_GT(unwrapped(degrees), unwrapped(degrees + 1)) << degrees;
+}
+
 TEST(MotionAt, NoneWhereThereIsNoEllipse) {
     for (double e : { -0.2, 1.0, 1.5, std::nan("") })
         EXPECT_FALSE(MotionAt(60, e)) << e;

@@ -27,7 +27,6 @@ import time
 import pyatspi
 
 KEY_GAP = 0.8  # seconds between keys: Orca has spoken long before
-ANIMATION = 5.0
 
 
 class Phrasing:
@@ -57,13 +56,33 @@ PHRASINGS = {
 }
 
 
+# What each spin button says it sets, after its name and value.
+DESCRIBED = {
+    "Exzentrizität 1": "die Bahn des Planeten, 0 bis 98 %",
+    "Exzentrizität 2": "die Bahn des zweiten Planeten im 3\\. Gesetz, 0 bis 98 %",
+    "Winkel in °": "wo der Planet steht, 0 bis 360°; 0° ist der sonnennächste Punkt\\.",
+}
+
+
+def spin_of(say, name, value):
+    return [*say.spin(name, value), DESCRIBED[name]]
+
+
+# The frame's brief words: the planet's place, then the view's own figure.
+def brief(angle, figure):
+    return f"Planet bei {angle}°: [^.]+\\. {figure}"
+
+
+# espeak-ng's default rate, which Orca's default leaves: five seconds are 14 words.
+WORDS_IN_FIVE_SECONDS = 5 * 175 // 60
+
+
 def walk_of(say):
     """Each key, what it is, and what Orca says after it, in order. Orca echoes each key it
     hears ("tab"), and reads the character the caret comes to."""
-    picture = ("1\\. Gesetz: Ellipsenbahn mit der Exzentrizität {} %, die Sonne in einem "
-               "Brennpunkt, der Planet bei 60°: " + MOTION + "\\.")
+    chosen = " 2\\. Gesetz gewählt; es erscheint mit dem nächsten Bild\\."
     return [
-        ("Tab", "to the first eccentricity", ["tab", *say.spin("Exzentr. 1", "60")]),
+        ("Tab", "to the first eccentricity", ["tab", *spin_of(say, "Exzentrizität 1", "60")]),
         ("Up", "one more", ["61"]),
         ("Down", "one less", ["60"]),
         ("Left", "the caret before the 0", ["0"]),
@@ -71,37 +90,53 @@ def walk_of(say):
         ("Right", "the caret before the 0 again", ["0"]),
         ("BackSpace", "the 6 deleted", ["backspace", *say.deleted("6", "0")]),
         ("7", "typed before the 0", ["7", "70"]),
-        ("Tab", "to the second eccentricity", ["tab", *say.spin("Exzentr. 2", "60")]),
-        ("Tab", "to the chosen view", ["tab", *say.radio("1.Gesetz")]),
-        ("Down", "the next view", say.radio("2.Gesetz")),
-        ("Tab", "to the angle", ["tab", *say.spin("Winkel in °", "60")]),
-        ("shift+Tab", "back to the view", ["left shift", *say.radio("2.Gesetz")]),
-        ("Tab", "to the angle again", ["tab", *say.spin("Winkel in °", "60")]),
-        ("Tab", "to the button, described by the picture",
-         ["tab", *say.button("Simulation"),
-          picture.format(70) + " 2\\.Gesetz gewählt; es erscheint mit dem nächsten Bild\\."]),
+        ("Tab", "to the second eccentricity", ["tab", *spin_of(say, "Exzentrizität 2", "60")]),
+        ("Tab", "to the chosen view", ["tab", *say.radio("1. Gesetz")]),
+        ("Down", "the next view", say.radio("2. Gesetz")),
+        ("Tab", "to the angle", ["tab", *spin_of(say, "Winkel in °", "60")]),
+        ("shift+Tab", "back to the view", ["left shift", *say.radio("2. Gesetz")]),
+        ("Tab", "to the angle again", ["tab", *spin_of(say, "Winkel in °", "60")]),
+        (TO_BUTTON, "to the button, described by the frame's brief words",
+         ["tab", *say.button("Simulation"), brief(60, "Exzentrizität 70 %\\.") + chosen]),
     ], ("", "the window opens with the focus on the button, described by the picture",
-        [*say.frame("Keplersche Gesetze"), *say.button("Simulation"), picture.format(60)])
+        [*say.frame("Keplersche Gesetze"), *say.button("Simulation"),
+         brief(60, "Exzentrizität 60 %\\.")])
 
 
-# Where the planet is and how fast it moves there, in the description after its angle.
-MOTION = "[^(.]+ \\(Abstand \\d+ % des größten; 0° ist der sonnennächste Punkt\\)"
-
-START = ("space", "the animation starts")
-MENU = ("shift+F10", "the picture's menu opens, its items read with their keys")
-CLOSE_MENU = ("Escape", "the menu closes")
+TO_BUTTON = "Tab"
+SHARES = ("gelb nahe der Sonne, kurz und breit; grün fern, lang und schmal: "
+          "(beide|gelb) \\d+,\\d %(, grün \\d+,\\d %)? der Ellipse\\.?")
+START = ("space", "the animation starts in the second law's view: that it runs, then the "
+         "sectors' shares once in 20 s", 20.0)
+RUNNING_ANGLE = ("shift+Tab", "to the running angle: 10 s of animation, at most 3 utterances",
+                 10.0)
+# Steps checked on their own, or only walked through (None).
+BACK_TO_BUTTON = ("Tab", "back to the button while it runs", None)
+MENU = ("shift+F10", "the picture's menu opens, its items read with their keys", None)
+CLOSE_MENU = ("Escape", "the menu closes", None)
+HELP = ("F1", "the help opens as a dialog and is read, its keys named as a voice reads them",
+        3.0)
+CLOSE_HELP = ("Escape", "the help closes", None)
+THIRD_LAW = [("shift+Tab", "to the view", None), ("Down", "the third law's view", None),
+             ("Tab", "to the angle", None), ("Tab", "to the button", None)]
+COUNT = ("space", "the animation starts in the third law's view: the counts run 2 : 1", 16.0)
+STOP_COUNTING = ("space", "the animation stops", None)
 
 
 def stop_of(say):
-    return ("space", "the animation stops, and the frame is told",
+    return ("space", "the animation stops, and the frame's brief words are told",
             ["space", *say.notification(
-                "2\\. Gesetz: Ellipsenbahn mit der Exzentrizität 70 %, die Sonne in einem "
-                "Brennpunkt, der Planet bei (\\d+)°: " + MOTION + "\\. In gleichen Zeiten .*")])
+                "Planet bei (\\d+)°: [^.]+\\. (Gelb|Zuletzt gelb) .*")])
 
 
 def back_of(say):
     return ("shift+Tab", "back to the angle, where the animation stopped",
-            ["left shift", *say.spin("Winkel in °", "(\\d+)")])
+            ["left shift", *say.spin("Winkel in °", "(\\d+)"), DESCRIBED["Winkel in °"]])
+
+
+def step_of(say):
+    return ("Up", "a step by hand: the value, then near or far, fast or slow",
+            ["(\\d+)", *say.notification("(nah, schnell|mittlerer Abstand|fern, langsam)\\.?")])
 
 
 failures = []
@@ -147,8 +182,17 @@ def read_debug_file(path):
     """Orca's utterances and kepler's events, each with its time of day in seconds."""
     said, events = [], []
     line_pattern = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
+    ending = re.compile(r"(.*)'\s*\{[^{}]*\}$")
+    spoken = None  # an utterance of several lines, until its last: (time, lines)
     with open(path, encoding="utf-8", errors="replace") as debug:
         for line in debug:
+            if spoken is not None:
+                last = ending.match(line.strip())
+                spoken[1].append(last.group(1) if last else line.strip())
+                if last:
+                    said.append((spoken[0], "\n".join(spoken[1]).strip()))
+                    spoken = None
+                continue
             match = line_pattern.match(line.rstrip("\n"))
             if not match:
                 continue
@@ -157,6 +201,8 @@ def read_debug_file(path):
             speech = re.match(r"SPEECH OUTPUT: '(.*)'\s*\{", text)
             if speech:
                 said.append((when, speech.group(1).strip()))
+            elif text.startswith("SPEECH OUTPUT: '"):
+                spoken = (when, [text[len("SPEECH OUTPUT: '"):]])
             # Each event Orca receives, once: where it is first logged.
             event = re.match(r"EVENT MANAGER: (\S+) for .* in \[application \| kepler\]", text)
             if event:
@@ -182,9 +228,9 @@ def orca_release():
 
 
 def hear(program, name, steps):
-    """Starts Orca and the program, presses each step's key after the window has opened
-    (a step None waits ANIMATION seconds), and returns each step with what Orca said after it,
-    and the events the program sent Orca meanwhile."""
+    """Starts Orca and the program, presses each step's key after the window has opened, waits
+    (a step whose third part is a number waits that many seconds), and returns each step with
+    what Orca said after it, and the events the program sent Orca meanwhile."""
     with tempfile.TemporaryDirectory() as scratch:
         debug_file = os.path.join(scratch, "orca-debug.out")
         orca = subprocess.Popen(["orca", "--debug-file=" + debug_file],
@@ -208,7 +254,7 @@ def hear(program, name, steps):
             for step in steps[1:]:
                 keys.append((seconds_of_day(time.time()), step))
                 subprocess.run(["xdotool", "key", step[0]], check=True)
-                time.sleep(ANIMATION if step is START else KEY_GAP)
+                time.sleep(step[2] if isinstance(step[2], float) else KEY_GAP)
             keys.append((seconds_of_day(time.time()), None))
         finally:
             if started is not None:
@@ -242,33 +288,58 @@ def main():
               "--plain on plain_window in this set-up and add what it says to PHRASINGS")
         return
     walk, opened = walk_of(say)
-    stop, back = stop_of(say), back_of(say)
-    heard = hear(sys.argv[1], "kepler", [opened, *walk, START, stop, back, MENU, CLOSE_MENU])
+    stop, back, step = stop_of(say), back_of(say), step_of(say)
+    heard = hear(sys.argv[1], "kepler",
+                 [opened, *walk, START, RUNNING_ANGLE, BACK_TO_BUTTON, stop, back, step, MENU,
+                  CLOSE_MENU, *THIRD_LAW, COUNT, STOP_COUNTING, HELP, CLOSE_HELP])
     told = {}
-    for step, words, sent in heard:
-        if step is MENU:
+    for step_heard, words, sent in heard:
+        key, what, expected = step_heard
+        if step_heard is MENU:
             check(any("Bildmenü" in w for w in words), f"the menu opened unannounced: {words}")
             check(any("Bild kopieren" in w and "Strg+Umschalt+C" in w for w in words),
                   f"the menu's first item was not read with its key: {words}")
-            continue
-        if step is CLOSE_MENU:
-            continue
-        if step is START:
-            # That it runs, once; then nothing at a tick's pace: at most 3 utterances in 5 s.
-            check(matches(["space", *say.notification("Simulation läuft\\.?")], words) is not None,
-                  f"{ANIMATION:.0f} s of animation with the focus on the button: Orca said "
-                  f"{words}, not the key and that the animation runs")
-            # Twice a second: the picture's description, and the angle's value and text.
-            check(len(sent) <= 10 * ANIMATION,
-                  f"kepler sent Orca {len(sent)} events in {ANIMATION:.0f} s of animation, "
+        elif step_heard is START:
+            # That it runs, then the shares once both are recorded, and only once.
+            check(matches(["space", *say.notification("Simulation läuft\\.?"),
+                           *say.notification(SHARES)], words) is not None,
+                  f"{expected:.0f} s of the second law's animation with the focus on the button: "
+                  f"Orca said {words}, not the key, that it runs and the shares once")
+            # Twice a second: the picture's description, and the button's.
+            check(len(sent) <= 10 * expected,
+                  f"kepler sent Orca {len(sent)} events in {expected:.0f} s of animation, "
                   f"more than a few a second: {sorted(set(sent))}")
-            continue
-        key, what, expected = step
-        found = matches(expected, words)
-        check(found is not None,
-              f"{key or 'start'} ({what}): Orca {release} said {words}, not {expected}")
-        if found is not None and found[-1].groups():
-            told[key + what] = found[-1].group(1)
+        elif step_heard is RUNNING_ANGLE:
+            check(len(words) <= 3 and any("spin button" in w for w in words),
+                  f"{expected:.0f} s of animation with the focus on the angle: Orca said {words}, "
+                  "more than the key, the control and its description")
+        elif step_heard is COUNT:
+            counts = [re.fullmatch(r"(?:notification )?außen (\d+), innen (\d+)\.?", w)
+                      for w in words]
+            counts = [(int(c.group(1)), int(c.group(2))) for c in counts if c]
+            check(any("Große Halbachsen außen 1, innen 0,63" in w for w in words),
+                  f"the third law's sizes were not told: {words}")
+            check(any("Zählung beginnt" in w for w in words) and counts
+                  and all(inner == 2 * outer for outer, inner in counts)
+                  and [outer for outer, _ in counts] == list(range(1, len(counts) + 1)),
+                  f"the third law's counts did not run 2 : 1 from their start: {words}")
+        elif step_heard is HELP:
+            said = " ".join(words)
+            check("Steuerung B" in said and "Exzentrizität 2: die Bahn des zweiten Planeten" in said
+                  and "Strg" not in said,
+                  f"the help was not read as a voice reads it: {words}")
+        elif isinstance(expected, list):
+            found = matches(expected, words)
+            check(found is not None,
+                  f"{key or 'start'} ({what}): Orca {release} said {words}, not {expected}")
+            if found is not None and found[-1].groups():
+                told[key + what] = found[-1].group(1)
+            # The brief words; a view chosen but not yet drawn adds that it is chosen.
+            described = words[-1].split(" 2. Gesetz gewählt")[0] if words else ""
+            if key == TO_BUTTON and described:
+                check(len(described.split()) <= WORDS_IN_FIVE_SECONDS,
+                      f"the button's description is {len(described.split())} words, more than "
+                      f"five seconds at the default rate: {described!r}")
     stopped, angle = told.get(stop[0] + stop[1]), told.get(back[0] + back[1])
     if stopped and angle:
         check(stopped == angle, f"the frame told at {stopped}°, the angle reads {angle}°")

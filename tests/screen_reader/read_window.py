@@ -52,8 +52,8 @@ while time.time() < end and not any(n.getRole() == pyatspi.ROLE_IMAGE and n.desc
 controls = {(n.getRole(), n.name) for n in nodes}
 for role, name in [(pyatspi.ROLE_FRAME, "Keplersche Gesetze"),
                    (pyatspi.ROLE_PUSH_BUTTON, "Simulation"),
-                   (pyatspi.ROLE_RADIO_BUTTON, "1.Gesetz"), (pyatspi.ROLE_RADIO_BUTTON, "2.Gesetz"),
-                   (pyatspi.ROLE_RADIO_BUTTON, "3.Gesetz"), (pyatspi.ROLE_IMAGE, "Planetenbahn")]:
+                   (pyatspi.ROLE_RADIO_BUTTON, "1. Gesetz"), (pyatspi.ROLE_RADIO_BUTTON, "2. Gesetz"),
+                   (pyatspi.ROLE_RADIO_BUTTON, "3. Gesetz"), (pyatspi.ROLE_IMAGE, "Planetenbahn")]:
     check((role, name) in controls, f"no {pyatspi.Role(role)} named {name!r}")
 
 nameless = [n.getRoleName() for n in nodes
@@ -63,8 +63,9 @@ nameless = [n.getRoleName() for n in nodes
 check(not nameless, f"nameless controls: {nameless}")
 
 spins = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_SPIN_BUTTON}
-for name, (low, high) in {"Exzentr. 1": (0, 98), "Winkel in °": (0, 360),
-                          "Exzentr. 2": (0, 98)}.items():
+# Named as a voice reads them right, each described with what it sets and its range.
+for name, (low, high) in {"Exzentrizität 1": (0, 98), "Winkel in °": (0, 360),
+                          "Exzentrizität 2": (0, 98)}.items():
     spin = spins.get(name)
     check(spin is not None, f"no spin button named {name!r}")
     if spin is None:
@@ -74,15 +75,18 @@ for name, (low, high) in {"Exzentr. 1": (0, 98), "Winkel in °": (0, 360),
     check((value.minimumValue, value.maximumValue) == (low, high),
           f"{name}: range {value.minimumValue} to {value.maximumValue}, not {low} to {high}")
     check(spin.childCount == 0, f"{name}: its parts are announced as {spin.childCount} controls")
+    check(f"{low} bis {high}" in spin.description,
+          f"{name}: its description {spin.description!r} does not give its range")
 
 # Element by element, as a screen reader's flat review steps: each control once, named once,
 # in the screen's order (the panel top to bottom, then the picture it describes).
 named = [(n.getRole(), n.name) for n in nodes
          if n.name and n.getRole() not in (pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME)]
-expected = [(pyatspi.ROLE_SPIN_BUTTON, "Exzentr. 1"), (pyatspi.ROLE_SPIN_BUTTON, "Winkel in °"),
-            (pyatspi.ROLE_SPIN_BUTTON, "Exzentr. 2"), (pyatspi.ROLE_PUSH_BUTTON, "Simulation"),
-            (pyatspi.ROLE_RADIO_BUTTON, "1.Gesetz"), (pyatspi.ROLE_RADIO_BUTTON, "2.Gesetz"),
-            (pyatspi.ROLE_RADIO_BUTTON, "3.Gesetz"), (pyatspi.ROLE_IMAGE, "Planetenbahn")]
+expected = [(pyatspi.ROLE_SPIN_BUTTON, "Exzentrizität 1"),
+            (pyatspi.ROLE_SPIN_BUTTON, "Winkel in °"),
+            (pyatspi.ROLE_SPIN_BUTTON, "Exzentrizität 2"), (pyatspi.ROLE_PUSH_BUTTON, "Simulation"),
+            (pyatspi.ROLE_RADIO_BUTTON, "1. Gesetz"), (pyatspi.ROLE_RADIO_BUTTON, "2. Gesetz"),
+            (pyatspi.ROLE_RADIO_BUTTON, "3. Gesetz"), (pyatspi.ROLE_IMAGE, "Planetenbahn")]
 check([name for _, name in named] == [name for _, name in expected]
       and [role for role, _ in named] == [role for role, _ in expected],
       f"the named elements in the tree's order: {[(pyatspi.Role(r), n) for r, n in named]}")
@@ -95,7 +99,8 @@ if button is not None:
 
 picture = next((n for n in nodes if n.getRole() == pyatspi.ROLE_IMAGE), None)
 if picture is not None:
-    check(picture.description.startswith("1. Gesetz: Ellipsenbahn mit der Exzentrizität 60 %"),
+    check(picture.description.startswith("1. Gesetz. Planet bei 60°: ")
+          and "Exzentrizität 60 %" in picture.description,
           f"the drawing area says {picture.description!r}")
 
 angle = spins.get("Winkel in °")

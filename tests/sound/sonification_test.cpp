@@ -127,6 +127,19 @@ INSTANTIATE_TEST_SUITE_P(Sonification, Ticks,
         TickCase { "uneven", [](int step) { return 300 + (step * 7919) % 500; } }),
     [](const testing::TestParamInfo<TickCase>& info) { return info.param.name; });
 
+// A step by hand: a short tone at the pitch the running tone has at that angle, then silence.
+TEST(Sonification, AStepByHandSoundsBrieflyAtThePitchOfTheSpeedThere) {
+    for (const std::int64_t angle : { 0, 90, 180 }) {
+        Sonification sound;
+        sound.Touch(angle, 0.6);
+        const double expected
+            = ToneFrequency(MotionAt(static_cast<double>(angle), 0.6)->speedRatio);
+        EXPECT_NEAR(PitchOf(Render(sound, 4 * kBlock)), expected, 0.02 * expected) << angle;
+        Render(sound, 10 * kBlock);
+        EXPECT_LT(PowerAt(Render(sound, kBlock), expected), kAudible) << angle;
+    }
+}
+
 TEST(Sonification, TheTonesPitchFollowsTheSpeedHighestAtThePerihelion) {
     const auto pitchAt = [](std::int64_t angle, double e) {
         Sonification sound;

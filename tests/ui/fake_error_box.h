@@ -9,12 +9,14 @@
 // at the box, so that a test can make events arrive meanwhile.
 class FakeErrorBox final : public ErrorBox {
 public:
-    void Show(const QString& message) override {
+    void Show(const QString& message, const QString& explained) override {
         shown << message;
+        explanations << explained;
         if (whileOpen)
             whileOpen();
     }
 
     QStringList shown;
+    QStringList explanations;
     std::function<void()> whileOpen;
 };

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <set>
@@ -20,19 +21,35 @@ QString Description(const TForm1& form) {
     return Accessible(form.PaintBox1)->text(QAccessible::Description);
 }
 
-// Tab reaches the selected view and the arrow keys the others.
+// Tab reaches the selected view and the arrow keys the others. Each is named as a voice reads
+// it right, where the caption abbreviates.
 TEST_F(FormTest, EveryControlTheKeyboardReachesHasAName) {
     std::set<QString> names;
     for (QWidget* widget : form->findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(form.get()))
             names.insert(Accessible(widget)->text(QAccessible::Name));
     }
-    const std::set<QString> expected { "Simulation", "Exzentr. 1", QString::fromUtf8("Winkel in °"),
-        "Exzentr. 2", "1.Gesetz", "2.Gesetz", "3.Gesetz" };
+    const std::set<QString> expected { "Simulation", QString::fromUtf8("Exzentrizität 1"),
+        QString::fromUtf8("Winkel in °"), QString::fromUtf8("Exzentrizität 2"), "1. Gesetz",
+        "2. Gesetz", "3. Gesetz" };
     EXPECT_EQ(names, expected);
     EXPECT_EQ(Accessible(form->SpinEdit3->Editor())->text(QAccessible::Name),
         QString::fromUtf8("Winkel in °"));
-    EXPECT_EQ(Accessible(form->SpinEdit2->Editor())->text(QAccessible::Name), "Exzentr. 2");
+    EXPECT_EQ(Accessible(form->SpinEdit2->Editor())->text(QAccessible::Name),
+        QString::fromUtf8("Exzentrizität 2"));
+    EXPECT_EQ(form->Label3->text(), "Exzentr. 2") << "the caption stays";
+}
+
+// Each spin button says what it sets and the values it allows.
+TEST_F(FormTest, EverySpinButtonIsDescribedWithItsRange) {
+    const auto description = [](const TSpinEdit* edit) {
+        return Accessible(edit->Editor())->text(QAccessible::Description);
+    };
+    EXPECT_EQ(description(form->SpinEdit1), "die Bahn des Planeten, 0 bis 98 %");
+    EXPECT_EQ(
+        description(form->SpinEdit2), "die Bahn des zweiten Planeten im 3. Gesetz, 0 bis 98 %");
+    EXPECT_EQ(description(form->SpinEdit3),
+        QString::fromUtf8("wo der Planet steht, 0 bis 360°; 0° ist der sonnennächste Punkt"));
 }
 
 // The tree as a screen reader steps through it element by element: the panel's controls top
@@ -57,12 +74,13 @@ TEST_F(FormTest, EveryControlIsOneElementInReadingOrder) {
         return QStringLiteral("%1 %2").arg(role).arg(QString::fromUtf8(name));
     };
     EXPECT_EQ(elements,
-        (QStringList { element(QAccessible::SpinBox, "Exzentr. 1"),
+        (QStringList { element(QAccessible::SpinBox, "Exzentrizität 1"),
             element(QAccessible::SpinBox, "Winkel in °"),
-            element(QAccessible::SpinBox, "Exzentr. 2"), element(QAccessible::Button, "Simulation"),
-            element(QAccessible::RadioButton, "1.Gesetz"),
-            element(QAccessible::RadioButton, "2.Gesetz"),
-            element(QAccessible::RadioButton, "3.Gesetz") }))
+            element(QAccessible::SpinBox, "Exzentrizität 2"),
+            element(QAccessible::Button, "Simulation"),
+            element(QAccessible::RadioButton, "1. Gesetz"),
+            element(QAccessible::RadioButton, "2. Gesetz"),
+            element(QAccessible::RadioButton, "3. Gesetz") }))
         << qPrintable(elements.join(" | "));
 }
 
@@ -101,15 +119,17 @@ struct DescriptionCase {
 class DrawingAreaDescription : public FormTest,
                                public testing::WithParamInterface<DescriptionCase> { };
 
-// The drawing area says what the frame on screen shows: a view chosen shows with the next
-// frame, and until then the description says it is chosen, so that the ear hears no
-// contradiction between the button and the picture.
+// The drawing area says what the frame on screen shows, and the button its brief words: a view
+// chosen shows with the next frame, and until then the button says it is chosen, so that the
+// ear hears no contradiction between the button and the picture.
 TEST_P(DrawingAreaDescription, FollowsTheFrame) {
     EXPECT_EQ(Accessible(form->PaintBox1)->text(QAccessible::Name), "Planetenbahn");
-    const QString before = Description(*form);
-    EXPECT_TRUE(before.startsWith("1. Gesetz")) << qPrintable(before);
+    EXPECT_TRUE(Description(*form).startsWith("1. Gesetz")) << qPrintable(Description(*form));
+    const QString before = Accessible(form->Button1)->text(QAccessible::Description);
+    (form.get()->*GetParam().view)->setFocus(Qt::TabFocusReason);
     (form.get()->*GetParam().view)->click();
-    EXPECT_EQ(Description(*form), before + QString::fromUtf8(GetParam().chosen));
+    EXPECT_EQ(Accessible(form->Button1)->text(QAccessible::Description).toStdString(),
+        (before + QString::fromUtf8(GetParam().chosen)).toStdString());
     form->SpinEdit3->SetValue(61);
     const QString after = Description(*form);
     EXPECT_FALSE(after.contains(QString::fromUtf8("gewählt"))) << qPrintable(after);
@@ -121,10 +141,10 @@ TEST_P(DrawingAreaDescription, FollowsTheFrame) {
 INSTANTIATE_TEST_SUITE_P(FormTest, DrawingAreaDescription,
     testing::Values(DescriptionCase { "first_law", &TForm1::RadioButton1, "1. Gesetz", "" },
         DescriptionCase { "second_law", &TForm1::RadioButton2, "Flächen: die gelbe leer",
-            " 2.Gesetz gewählt; es erscheint mit dem nächsten Bild." },
+            " 2. Gesetz gewählt; es erscheint mit dem nächsten Bild." },
         DescriptionCase { "third_law", &TForm1::RadioButton3,
-            "zweite Bahn mit der Exzentrizität 60 %",
-            " 3.Gesetz gewählt; es erscheint mit dem nächsten Bild." }),
+            "zweite Bahn innen mit der Exzentrizität 60 %",
+            " 3. Gesetz gewählt; es erscheint mit dem nächsten Bild." }),
     [](const testing::TestParamInfo<DescriptionCase>& info) { return info.param.name; });
 
 // While the animation runs the description changes twice a second at most, not with each of
@@ -155,13 +175,16 @@ QString ButtonDescription(const TForm1& form) {
 }
 
 // The picture is out of the keyboard's reach (no tab stop), so the Simulation button is
-// described by it: the focus coming to the button tells what the picture shows.
+// described by it: the focus coming to the button tells what changed, in the words that lead
+// the picture's whole description.
 TEST_F(FormTest, SimulationButtonIsDescribedByThePicture) {
-    EXPECT_EQ(ButtonDescription(*form), Description(*form));
+    const auto leadsThePicture
+        = [&] { return Description(*form).startsWith("1. Gesetz. " + ButtonDescription(*form)); };
+    EXPECT_TRUE(leadsThePicture()) << qPrintable(ButtonDescription(*form));
     form->SpinEdit3->Editor()->setFocus(Qt::TabFocusReason);
     form->SpinEdit3->SetValue(90);
-    EXPECT_EQ(ButtonDescription(*form), Description(*form));
-    EXPECT_TRUE(ButtonDescription(*form).contains(QString::fromUtf8("bei 90°")));
+    EXPECT_TRUE(leadsThePicture()) << qPrintable(ButtonDescription(*form));
+    EXPECT_TRUE(ButtonDescription(*form).startsWith(QString::fromUtf8("Planet bei 90°")));
 }
 
 // While the button has the focus, its description waits (a screen reader may read out each
@@ -183,8 +206,8 @@ TEST_F(FormTest, FocusedButtonsDescriptionWaitsForTheFocusToComeBack) {
     EXPECT_EQ(ButtonDescription(*form), before);
     form->SpinEdit3->Editor()->setFocus(Qt::BacktabFocusReason);
     form->Button1->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(ButtonDescription(*form), Description(*form));
-    EXPECT_TRUE(ButtonDescription(*form).contains(QString::fromUtf8("bei 160°")));
+    EXPECT_TRUE(ButtonDescription(*form).startsWith(QString::fromUtf8("Planet bei 160°")))
+        << qPrintable(ButtonDescription(*form));
 }
 
 // The second law told: after a revolution in the second-law view, with both sectors recorded,
@@ -221,6 +244,51 @@ TEST_F(FormTest, RunningAngleIsHeldBackFromAssistiveTechnology) {
     EXPECT_FALSE(AngleChangeReaches());
     form->Button1->click();
     EXPECT_TRUE(AngleChangeReaches());
+}
+
+} // namespace
+
+namespace {
+
+// F1 opens the help wherever the focus is: the keys, what each control sets and what the
+// sound means, shown as the window writes them and spoken as a voice reads them.
+TEST(FormHelp, F1OpensTheHelpWithItsSpokenForm) {
+    FakeErrorBox errorBox;
+    ManualCounter counter;
+    QStringList shown, spoken;
+    FormServices services { errorBox, counter, [] {} };
+    services.showHelp = [&](QWidget&, const QString& text, const QString& voiced) {
+        shown << text;
+        spoken << voiced;
+    };
+    TForm1 form(services);
+    ASSERT_TRUE(ShowActive(form));
+    form.SpinEdit2->Editor()->setFocus();
+    QTest::keyClick(form.SpinEdit2->Editor(), Qt::Key_F1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(form.SpinEdit2->Editor()->text(), "60") << "the key is the window's";
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("Exzentr. 2: die Bahn des zweiten Planeten im "
+                                                    "3. Gesetz, 0 bis 98 %")));
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("Strg+B: liest die ganze Beschreibung")));
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("Glockenton")));
+    EXPECT_TRUE(spoken[0].contains(QString::fromUtf8("Exzentrizität 2: die Bahn")));
+    EXPECT_TRUE(spoken[0].contains(QString::fromUtf8("Steuerung B: liest")));
+    EXPECT_FALSE(spoken[0].contains(QString::fromUtf8("Strg"))) << qPrintable(spoken[0]);
+}
+
+// Ctrl+B reads out the whole description, which the button's brief words leave out.
+TEST(FormHelp, CtrlBTellsTheWholeDescription) {
+    FakeErrorBox errorBox;
+    ManualCounter counter;
+    QStringList told;
+    TForm1 form(FormServices { errorBox, counter, [] {}, TTimer::StartSystemTimer,
+        [&](QWidget*, const QString& text) { told << text; } });
+    ASSERT_TRUE(ShowActive(form));
+    form.Button1->setFocus();
+    QTest::keyClick(form.Button1, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], Description(form));
+    EXPECT_TRUE(told[0].contains(QString::fromUtf8("0° ist der sonnennächste Punkt")));
 }
 
 } // namespace

@@ -66,7 +66,8 @@ TEST_F(FormTest, ArrowKeysMoveWithinTheViews) {
 }
 
 // Typing 150 is not clamped while typing: 1 and 15 draw, 150 fails once, and leaving the
-// control sets 98.
+// control sets 98. The box's text stays the program's; a screen reader is told besides what
+// is wrong and what is allowed.
 TEST_F(FormTest, TypingAnEccentricityOutOfRange) {
     QLineEdit* edit = form->SpinEdit1->Editor();
     edit->setFocus(Qt::MouseFocusReason);
@@ -80,6 +81,8 @@ TEST_F(FormTest, TypingAnEccentricityOutOfRange) {
     EXPECT_EQ(Shown(), ExpectedFrame(15, 60, 60))
         << "the failed frame leaves the last one on screen";
     EXPECT_EQ(errorBox.shown, QStringList { QString::fromUtf8("Ungültige Gleitkommaoperation") });
+    EXPECT_EQ(errorBox.explanations,
+        QStringList { QString::fromUtf8("Exzentrizität 1: erlaubt sind 0 bis 98 %") });
 
     form->SpinEdit2->Editor()->setFocus(Qt::TabFocusReason);
     Settle();

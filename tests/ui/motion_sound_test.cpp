@@ -76,7 +76,7 @@ TEST_F(MotionSoundTest, IsOffUntilTurnedOnByItsKeyWhereverTheFocusIsAndIsRemembe
     form->SpinEdit3->Editor()->setFocus();
     QTest::keyClick(form->SpinEdit3->Editor(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(openDevices, 1);
-    EXPECT_EQ(told.last(), QString::fromUtf8("Ton an; Strg+T schaltet ihn aus"));
+    EXPECT_EQ(told.last(), QString::fromUtf8("Ton an; Steuerung T schaltet ihn aus"));
     EXPECT_EQ(Text(form->SpinEdit3), "60") << "the key is the window's, not the field's";
 
     Make(); // the next start
@@ -86,7 +86,7 @@ TEST_F(MotionSoundTest, IsOffUntilTurnedOnByItsKeyWhereverTheFocusIsAndIsRemembe
     form->Button1->setFocus();
     QTest::keyClick(form->Button1, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(openDevices, 0);
-    EXPECT_EQ(told.last(), QString::fromUtf8("Ton aus; Strg+T schaltet ihn an"));
+    EXPECT_EQ(told.last(), QString::fromUtf8("Ton aus; Steuerung T schaltet ihn an"));
     Make();
     EXPECT_EQ(openDevices, 0);
 }
@@ -113,6 +113,21 @@ TEST_F(MotionSoundTest, SoundsWhileTheAnimationRunsAndFadesWhenItStops) {
     for (int i = 0; i < 30; ++i)
         PeakOfNext10Ms();
     EXPECT_EQ(PeakOfNext10Ms(), 0);
+}
+
+// A step of the angle by hand sounds a short tone, with the sound on, and is told; the running
+// animation's own steps are the animation's sound, no such tone.
+TEST_F(MotionSoundTest, AStepByHandSoundsBrieflyWhenTheSoundIsOn) {
+    form->SpinEdit3->Editor()->setFocus();
+    QTest::keyClick(form->SpinEdit3->Editor(), Qt::Key_Up);
+    EXPECT_EQ(told.last(), QStringLiteral("mittlerer Abstand")) << "told with the sound off too";
+    form->Sound().SetOn(true);
+    EXPECT_EQ(PeakOfNext10Ms(), 0);
+    QTest::keyClick(form->SpinEdit3->Editor(), Qt::Key_Up);
+    EXPECT_GT(PeakOfNext10Ms(), 1000);
+    for (int i = 0; i < 20; ++i)
+        PeakOfNext10Ms();
+    EXPECT_EQ(PeakOfNext10Ms(), 0) << "short: gone within 200 ms";
 }
 
 // Regression: --sound wrote the remembered setting, so one prepared start turned the sound on

@@ -20,7 +20,7 @@ namespace {
 // repaints go on, as they do behind a real modal box.
 class NestingErrorBox final : public ErrorBox {
 public:
-    void Show(const QString&) override {
+    void Show(const QString&, const QString&) override {
         ++open;
         most = std::max(most, open);
         ++shown;
