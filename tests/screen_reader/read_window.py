@@ -1,6 +1,7 @@
 """Reads kepler's window through AT-SPI as a screen reader (Orca) does, and checks what it
 would announce: every control by role and name, the spin buttons' values and ranges, the
-drawing area's name and description. Sets a value as assistive technology may.
+drawing area's name and description. Sets a value as assistive technology may, and one out
+of range, whose error box says what is allowed.
 Roles are compared as AT-SPI's numbers, not its names for them, which its releases change
 (a push button is "push button" in at-spi2-core 2.46, "button" in 2.56).
 Exit status 0 when all holds; each failure is printed."""
@@ -112,5 +113,23 @@ if angle is not None:
     check(angle.queryValue().currentValue == 180, "setting the angle to 180 did not hold")
     check(picture is not None and "bei 180°" in picture.description,
           "the drawing area does not tell the new angle")
+
+# 150 typed into the first eccentricity: the box keeps the program's message, and tells a
+# screen reader besides which control is wrong and what it allows.
+eccentricity = spins.get("Exzentrizität 1")
+if eccentricity is not None:
+    eccentricity.queryEditableText().setTextContents("150")
+    end = time.time() + 5
+    alert = None
+    while time.time() < end and alert is None:
+        app.clearCache()
+        alert = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_ALERT), None)
+        time.sleep(0.1)
+    check(alert is not None, "150 for the eccentricity brought no error box")
+    if alert is not None:
+        check(alert.description == "Exzentrizität 1: erlaubt sind 0 bis 98 %",
+              f"the error box's description is {alert.description!r}")
+        check(any("Gleitkomma" in n.name for n in walk(alert)),
+              "the error box does not show the program's message")
 
 sys.exit(1 if failures else 0)
