@@ -11,15 +11,44 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+#include <unistd.h>
+#endif
 
 namespace {
 
 constexpr int kRefused = 2;
-#if defined(Q_OS_WIN)
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+constexpr int kNotWritten = 1;
+
+// Started from a desktop's menu, panel or launcher, where no one reads standard error: GLib's
+// launchers name the desktop entry, startup notification gives a token (X11 or Wayland), and
+// standard error is no terminal.
+bool LaunchedFromDesktop() {
+    const bool launched = !qEnvironmentVariableIsEmpty("GIO_LAUNCHED_DESKTOP_FILE")
+        || !qEnvironmentVariableIsEmpty("DESKTOP_STARTUP_ID")
+        || !qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN");
+    const bool display
+        = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return launched && display && isatty(STDERR_FILENO) == 0;
+}
+#endif
+
+#ifndef Q_OS_WASM
 // Wide enough for the box's title, "Keplersche Gesetze", to fit its title bar.
 constexpr int kBoxMinimumWidth = 320;
-#elif !defined(Q_OS_WASM)
-constexpr int kNotWritten = 1;
+
+// Says it in a message box titled with the program's title, and waits for it to be closed.
+void ShowInBox(int& argc, char** argv, const QString& richText, bool refusal) {
+    std::unique_ptr<QApplication> application;
+    if (QApplication::instance() == nullptr)
+        application = StartApplication(argc, argv);
+    QMessageBox box(refusal ? QMessageBox::Warning : QMessageBox::Information,
+        QStringLiteral("Keplersche Gesetze"), richText, QMessageBox::Ok);
+    box.setTextFormat(Qt::RichText);
+    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(kBoxMinimumWidth));
+    box.exec();
+}
 #endif
 
 } // namespace
@@ -48,14 +77,7 @@ int SayInsteadOfStarting(
     int& argc, char** argv, const QString& text, const QString& richText, bool refusal) {
 #ifdef Q_OS_WIN
     (void)text;
-    std::unique_ptr<QApplication> application;
-    if (QApplication::instance() == nullptr)
-        application = StartApplication(argc, argv);
-    QMessageBox box(refusal ? QMessageBox::Warning : QMessageBox::Information,
-        QStringLiteral("Keplersche Gesetze"), richText, QMessageBox::Ok);
-    box.setTextFormat(Qt::RichText);
-    box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(kBoxMinimumWidth));
-    box.exec();
+    ShowInBox(argc, argv, richText, refusal);
     return refusal ? kRefused : 0;
 #elif defined(Q_OS_WASM)
     // The page's address asked for it: the page says it where the window would be.
@@ -65,15 +87,17 @@ int SayInsteadOfStarting(
     ShowOnPage(text);
     return refusal ? kRefused : 0;
 #else
-    (void)argc;
-    (void)argv;
-    (void)richText;
     const QByteArray bytes = (refusal ? text + u'\n' : text).toLocal8Bit();
     std::FILE* stream = refusal ? stderr : stdout;
     // The help or version asked for and not written (a full disk, a closed pipe) was not given.
     const bool written = std::fputs(bytes.constData(), stream) >= 0 && std::fflush(stream) == 0;
-    if (refusal)
+    if (refusal) {
+        // A teacher's launcher with a slip in it would otherwise open nothing, and say why
+        // where no one reads it.
+        if (LaunchedFromDesktop())
+            ShowInBox(argc, argv, richText, true);
         return kRefused;
+    }
     if (!written) {
         std::fputs("kepler: konnte nicht schreiben / could not write\n", stderr);
         return kNotWritten;

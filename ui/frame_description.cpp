@@ -27,9 +27,11 @@ std::string SectorWords(const Sector& sector, std::int64_t duration) {
 std::string Decimal(double value, int places) {
     const long scale = places == 1 ? 10 : 100;
     const long scaled = std::lround(std::abs(value) * static_cast<double>(scale));
-    std::string decimals = std::to_string(scaled % scale);
-    decimals.insert(0, static_cast<std::size_t>(places) - decimals.size(), '0');
-    return (value < 0 && scaled != 0 ? "-" : "") + std::to_string(scaled / scale) + "," + decimals;
+    const long fraction = scaled % scale;
+    std::string text = value < 0 && scaled != 0 ? "-" : "";
+    text += std::to_string(scaled / scale);
+    text += places == 2 && fraction < 10 ? ",0" : ",";
+    return text += std::to_string(fraction);
 }
 
 // A share in per cent with one decimal: "4,2 %".
@@ -166,10 +168,11 @@ FrameWords DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
             + area(shares ? shares->yellow : 0) + ", die grüne "
             + SectorWords(sectors.Sector2, sectors.SectorDuration)
             + area(shares ? shares->green : 0) + ".";
-        if (shares)
-            whole += " " + SharesWords(*shares) + ".";
-        else if (lastShares)
-            whole += " Zuletzt aufgezeichnet: " + SharesWords(*lastShares) + ".";
+        // Appended piece by piece: MinGW's GCC 12 warns of an overlap that cannot be in
+        // " " + SharesWords(…).
+        whole += shares ? " " : lastShares ? " Zuletzt aufgezeichnet: " : "";
+        if (shares || lastShares)
+            whole += SharesWords(shares ? *shares : *lastShares) + ".";
         break;
     }
     case View::ThirdLaw:

@@ -121,11 +121,12 @@ TEST(Lesson, TheContextMenuSavesThePictureThroughTheDialog) {
 }
 
 // A teacher's launcher with a slip in it: the program says what it accepts, and opens no
-// window. kepler.exe has no terminal to say it on, so it says it in a box.
-TEST(Lesson, ARefusedCommandLineIsToldInABoxOnWindows) {
-    if (!KeplerProcess::UnderLauncher())
-        GTEST_SKIP() << "a Linux program says it on its terminal (StartUp.*)";
-    KeplerProcess kepler({ "--view", "7" });
+// window. kepler.exe has no terminal to say it on, nor has a Linux program started from a
+// desktop entry (here as GLib's launchers start it): it says it in a box, and the Linux one
+// on standard error as well.
+TEST(Lesson, ARefusedCommandLineFromALauncherIsToldInABox) {
+    KeplerProcess kepler({ "--view", "7" },
+        { QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE=/usr/share/applications/kepler.desktop") });
     ASSERT_TRUE(kepler.Started()) << "a box titled \"Keplersche Gesetze\"";
     const QImage box = kepler.Capture();
     EXPECT_LT(box.width(), 871) << "the box, not the main window";
@@ -134,10 +135,14 @@ TEST(Lesson, ARefusedCommandLineIsToldInABoxOnWindows) {
     kepler.Key("Return");
     ASSERT_TRUE(kepler.Process().waitForFinished(10000));
     EXPECT_EQ(kepler.Process().exitCode(), 2);
+    if (!KeplerProcess::UnderLauncher()) {
+        EXPECT_TRUE(kepler.Process().readAllStandardError().contains("kepler: "));
+    }
 }
 
 // On Windows the help is asked for as "/?" too, and shown in a box laid out as a box: wide
-// enough for its title, its options in a table.
+// enough for its title, its options in a table, and low enough for a classroom laptop's
+// 1366 × 768 screen under its task bar (40 pixels) and the box's title bar (30).
 TEST(Lesson, TheHelpIsABoxOnWindows) {
     if (!KeplerProcess::UnderLauncher())
         GTEST_SKIP() << "a Linux program says it on its terminal (StartUp.*)";
@@ -147,6 +152,7 @@ TEST(Lesson, TheHelpIsABoxOnWindows) {
         const QImage box = kepler.Capture();
         EXPECT_GE(box.width(), 320) << asking << ": the title fits";
         EXPECT_LT(box.width(), 1280) << asking << ": the lines were not kept from the terminal";
+        EXPECT_LE(box.height(), 768 - 40 - 30) << asking << ": its OK button on the screen";
         XSession::Instance().Run("xdotool", { "windowactivate", "--sync", kepler.Window() });
         kepler.Key("Return");
         ASSERT_TRUE(kepler.Process().waitForFinished(10000)) << asking;

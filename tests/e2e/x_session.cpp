@@ -94,9 +94,11 @@ QImage XSession::Capture(const QString& window) const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-KeplerProcess::KeplerProcess(const QStringList& arguments) {
+KeplerProcess::KeplerProcess(const QStringList& arguments, const QStringList& added) {
     const XSession& session = XSession::Instance();
     QProcessEnvironment environment = SessionEnvironment(session.Display());
+    for (const QString& variable : added)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     const QString executable = qEnvironmentVariable("KEPLER_EXECUTABLE", KEPLER_EXECUTABLE);
     if (const QString launcher = qEnvironmentVariable("KEPLER_LAUNCHER"); !launcher.isEmpty()) {
         // A program started through a launcher is not a Linux one: its platform is its own.

@@ -34,11 +34,12 @@ private:
 };
 
 // The kepler program under test in its own process on the session's display, with these
-// arguments: the one built with these tests, or $KEPLER_EXECUTABLE started through
-// $KEPLER_LAUNCHER (kepler.exe through Wine, say) where they are set.
+// arguments and the session's environment with these variables added (NAME=value): the one
+// built with these tests, or $KEPLER_EXECUTABLE started through $KEPLER_LAUNCHER (kepler.exe
+// through Wine, say) where they are set.
 class KeplerProcess {
 public:
-    explicit KeplerProcess(const QStringList& arguments = {});
+    explicit KeplerProcess(const QStringList& arguments = {}, const QStringList& added = {});
     // Whether the program is another system's, run through a launcher (kepler.exe in Wine).
     static bool UnderLauncher() { return !qEnvironmentVariableIsEmpty("KEPLER_LAUNCHER"); }
     ~KeplerProcess();
