@@ -95,7 +95,6 @@ QString Usage(const HelpLine& line) {
 }
 
 constexpr int kColumns = 80;
-constexpr int kRichHelpWidth = 760; // pixels
 constexpr int kUsageColumn = 24; // where an option's description begins
 
 // The words of `text` in lines of at most `width` characters, the first one going on from
@@ -135,18 +134,16 @@ QString TerminalHelp() {
 }
 
 // The same as a box shows it: paragraphs the box wraps itself, and the options as a table whose
-// first column is set in a fixed-width font. The table is wide enough for each option's German
-// and English words to take a line each, so that the box fits a classroom laptop's screen
-// (1366 × 768, pixels at 96 dots per inch) in height as well.
+// first column is set in a fixed-width font, its German and English words side by side, so
+// that the box fits a classroom laptop's screen (1366 × 768, pixels at 96 dots per inch) in
+// height as well.
 QString RichHelp() {
     const auto escaped = [](const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); };
-    QString help
-        = QStringLiteral("<p>%1</p><p>%2</p><p>%3</p><table cellspacing=\"4\" width=\"%4\">")
-              .arg(escaped(kUsage), escaped(kAboutGerman), escaped(kAboutEnglish))
-              .arg(kRichHelpWidth);
+    QString help = QStringLiteral("<p>%1</p><p>%2</p><p>%3</p><table cellspacing=\"4\">")
+                       .arg(escaped(kUsage), escaped(kAboutGerman), escaped(kAboutEnglish));
     for (const HelpLine& line : kHelpLines)
         help += QStringLiteral("<tr><td style=\"font-family: monospace; white-space: pre\">%1</td>"
-                               "<td>%2<br>%3</td></tr>")
+                               "<td>%2</td><td>%3</td></tr>")
                     .arg(Usage(line).toHtmlEscaped(), escaped(line.german), escaped(line.english));
     // The example is one command: it breaks at no hyphen.
     return help
