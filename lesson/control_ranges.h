@@ -11,3 +11,4 @@ inline constexpr ValueRange kEccentricityRange { 0, 98 }; // percent, both orbit
 inline constexpr ValueRange kAngleRange { 0, 360 }; // degrees of the mean anomaly
 inline constexpr ValueRange kViewRange { 1, 3 }; // the laws' numbers
 inline constexpr ValueRange kZoomRange { 100, 400 }; // percent of the desktop's own size
+inline constexpr ValueRange kSpeedRange { 10, 100 }; // percent of the planet's own pace

@@ -330,6 +330,14 @@ bool ReachesAssistiveTechnology(const QAccessibleEvent& event) {
         || !TellsAValue(event.type());
 }
 
+bool FocusedValueIsRead() {
+#ifdef Q_OS_WASM
+    return false;
+#else
+    return true;
+#endif
+}
+
 void Announce(QWidget* window, const QString& message) {
 #ifdef Q_OS_WASM
     // No screen reader reaches the page's controls: the page's live region tells it instead.

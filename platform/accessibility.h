@@ -21,6 +21,10 @@ bool AccessibleUpdatesHeld(const QObject* object);
 // Whether the event reaches assistive technology, or is held back.
 bool ReachesAssistiveTechnology(const QAccessibleEvent& event);
 
+// Whether a screen reader reads the focused control's changes of value itself: not on a web
+// page, where none reaches the controls and the page's live region is told instead.
+bool FocusedValueIsRead();
+
 // Tells assistive technology a message once, as a notification that a screen reader reads out
 // wherever the focus is. Qt 6.4 has no announcement of its own, and a changed description does
 // not reach the pupil: Qt's bridge hands the screen reader the object where Orca expects the

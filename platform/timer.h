@@ -18,6 +18,9 @@ public:
     explicit TTimer(int intervalMs, Starter start = StartSystemTimer, QObject* parent = nullptr);
 
     bool Enabled() const { return enabled_; }
+    int IntervalMs() const { return timer_.interval(); }
+    // A running timer goes on at the new interval from now.
+    void SetInterval(int intervalMs) { timer_.setInterval(intervalMs); }
     // Enabling starts the interval afresh. False where the system refuses the timer, which
     // then counts as enabled without ticking.
     bool SetEnabled(bool enabled);

@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include "lesson/control_ranges.h"
+#include "lesson/planet_time.h"
 #include "orbit/failure.h"
 #include "platform/accessibility.h"
 #include "platform/button.h"
@@ -13,6 +14,7 @@
 #include "ui/motion_sound.h"
 #include "ui/picture_actions.h"
 #include "ui/spoken_words.h"
+#include "ui/time_tool.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -119,6 +121,10 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     sound_ = new MotionSound(
         *this, *pictures_->Menu(), std::move(services.openSound),
         [this](const QString& text) { announce_(this, Spoken(text)); }, errors_);
+    time_ = new TimeTool(
+        *this, *pictures_->Menu(),
+        [this](int speed) { Timer1->SetInterval(StepIntervalMs(speed)); },
+        [this](int by) { StepAngle(by); }, [this](const QString& text) { announce_(this, text); });
     AddShortcuts();
     Connect();
 
@@ -328,7 +334,21 @@ void TForm1::AngleChanged() {
         return;
     const std::int32_t angle = SpinEdit3->Value();
     sound_->Touch(angle, SpinEdit1->Value() / 100.0);
-    narration_->SetByHand(angle, SpinEdit1->Value());
+    // Where the angle's field has the focus, the screen reader reads its value itself.
+    narration_->SetByHand(
+        angle, SpinEdit1->Value(), !(SpinEdit3->Editor()->hasFocus() && FocusedValueIsRead()));
+}
+
+void TForm1::StepAngle(int by) {
+    if (Timer1->Enabled())
+        return;
+    // As the animation wraps: from 360° on to 0°, and back from 0° to 360°.
+    std::int64_t angle = std::int64_t { SpinEdit3->Value() } + by;
+    if (angle > SpinEdit3->MaxValue())
+        angle = SpinEdit3->MinValue();
+    else if (angle < SpinEdit3->MinValue())
+        angle = SpinEdit3->MaxValue();
+    SpinEdit3->SetValue(angle);
 }
 
 void TForm1::Timer1Timer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "counter/performance_counter.h"
+#include "lesson/planet_time.h"
 #include "platform/accessibility.h"
 #include "platform/beep.h"
 #include "platform/error_box.h"
@@ -26,6 +27,7 @@ class QScreen;
 class QShortcut;
 class TButton;
 class TSpinEdit;
+class TimeTool;
 
 // The services the window takes from the system, replaceable in tests.
 struct FormServices {
@@ -50,7 +52,8 @@ public:
     static constexpr int kClientWidth = 871;
     static constexpr int kClientHeight = 524;
     static constexpr int kPanelWidth = 164;
-    static constexpr int kTimerIntervalMs = 10;
+    // At the planet's own pace (lesson/planet_time.h); a slow motion lengthens it.
+    static constexpr int kTimerIntervalMs = static_cast<int>(kPlanetMsPerDegree);
 
     explicit TForm1(FormServices services, QWidget* parent = nullptr);
 
@@ -72,6 +75,7 @@ public:
     QString PictureName() const;
     PictureActions& Pictures() { return *pictures_; }
     MotionSound& Sound() { return *sound_; }
+    TimeTool& Time() { return *time_; }
 
     const SectorState& Sectors() const { return sectors_; }
     // The calls of the frame on screen; null before the first.
@@ -112,6 +116,8 @@ private:
     void AddShortcuts();
     // The angle changed, by a tick or by hand.
     void AngleChanged();
+    // One degree forward or back while the animation stands, as Up and Down on the angle.
+    void StepAngle(int by);
     void Connect();
     FrameInputs ReadInputs() const;
     // The frame for the controls as they stand, its sectors recorded; none where the area has
@@ -133,6 +139,7 @@ private:
     std::optional<Narration> narration_;
     PictureActions* pictures_;
     MotionSound* sound_;
+    TimeTool* time_;
     QShortcut* leaveFullScreen_;
     // The size the window was placed at before the window system framed it.
     std::optional<QSize> placedSize_;

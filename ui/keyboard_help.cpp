@@ -20,6 +20,8 @@ QString KeyboardHelp() {
         "Leertaste auf „Simulation“: startet und hält die Bewegung\n"
         "Pfeil auf, Pfeil ab, Mausrad: stellt den Wert ein; Ziffern tippen geht auch\n"
         "Strg+B: liest die ganze Beschreibung des Bildes vor\n"
+        "F2: langsamer, Zeitlupe 50, 25 und 10 %, dann wieder Tempo 100 %\n"
+        "Bild ab, Bild auf: ein Grad vor, zurück, wenn die Simulation steht\n"
         "Strg+T: Ton an oder aus\n"
         "Strg+Umschalt+C, Strg+S: Bild kopieren, Bild speichern\n"
         "Umschalt+F10: das Menü des Bildes\n"

@@ -132,9 +132,10 @@ void Narration::Stepped(std::int64_t from, std::int64_t to, double e1) {
     TellDue();
 }
 
-void Narration::SetByHand(std::int32_t angle, std::int32_t percent) {
-    // The screen reader reads the value itself; the notice adds where that is.
-    const std::string words = StepWords(angle, percent);
+void Narration::SetByHand(std::int32_t angle, std::int32_t percent, bool withAngle) {
+    std::string words = StepWords(angle, percent);
+    if (withAngle)
+        words = std::to_string(angle) + "°" + (words.empty() ? "" : ": " + words);
     if (words.empty())
         return;
     if (std::optional<std::string> now = steps_.Offer(words, NowMs()))

@@ -46,8 +46,8 @@ public:
     // A tick of the running animation took the angle from `from` to `to`.
     void Stepped(std::int64_t from, std::int64_t to, double e1);
     // The angle was set by hand (a key, the wheel, typing) on the orbit of eccentricity
-    // `percent`.
-    void SetByHand(std::int32_t angle, std::int32_t percent);
+    // `percent`; `withAngle` where the screen reader does not read the angle's value itself.
+    void SetByHand(std::int32_t angle, std::int32_t percent, bool withAngle);
     // The orbits changed: the shares last recorded no longer hold.
     void EccentricityChanged();
     // Another view was chosen, or the focus came to the button: the words follow.

@@ -4,6 +4,7 @@
 #include "platform/spin_edit.h"
 #include "ui/form.h"
 #include "ui/motion_sound.h"
+#include "ui/time_tool.h"
 
 #include <QRadioButton>
 
@@ -24,6 +25,8 @@ void OpenPrepared(TForm1& form, const StartOptions& options, QScreen* screen) {
     // For this start: what Strg+T and the menu set stays remembered as it was.
     if (options.noSound || options.sound)
         form.Sound().SetOnForThisStart(!options.noSound);
+    if (options.speed)
+        form.Time().SetSpeed(*options.speed, false);
     if (options.run)
         form.Button1Click();
 }

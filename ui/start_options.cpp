@@ -19,12 +19,13 @@ struct ValuedOption {
 
 constexpr int kAnyScreen = 1 << 20; // a screen's number is checked once the screens are known
 
-constexpr std::array<ValuedOption, 6> kValued { {
+constexpr std::array<ValuedOption, 7> kValued { {
     { "view", kViewRange, &StartOptions::view },
     { "eccentricity", kEccentricityRange, &StartOptions::eccentricity },
     { "angle", kAngleRange, &StartOptions::angle },
     { "companion", kEccentricityRange, &StartOptions::companion },
     { "zoom", kZoomRange, &StartOptions::zoom },
+    { "speed", kSpeedRange, &StartOptions::speed },
     { "screen", { 1, kAnyScreen }, &StartOptions::screen },
 } };
 
@@ -42,7 +43,7 @@ struct HelpLine {
     const char* english;
 };
 
-constexpr std::array<HelpLine, 12> kHelpLines { {
+constexpr std::array<HelpLine, 13> kHelpLines { {
     { "--view", "die Ansicht: 1.Gesetz, 2.Gesetz, 3.Gesetz",
         "the view: 1.Gesetz, 2.Gesetz, 3.Gesetz" },
     { "--eccentricity", "Exzentr. 1, in Prozent", "Exzentr. 1, in percent" },
@@ -64,6 +65,8 @@ constexpr std::array<HelpLine, 12> kHelpLines { {
         "without sound, for this start, even where it was on last time" },
     { "--zoom", "zeigt Fenster und Bild so viel größer, in Prozent (für den Beamer)",
         "shows the window and its picture this much larger, in percent (for a projector)" },
+    { "--speed", "das Tempo in Prozent: unter 100 eine Zeitlupe (F2 schaltet um)",
+        "the pace in percent: below 100 a slow motion (F2 switches)" },
     { "--help, -h", "zeigt diese Hilfe", "shows this help" },
     { "--version", "zeigt die Version", "shows the version" },
 } };

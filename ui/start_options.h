@@ -13,6 +13,7 @@ struct StartOptions {
     std::optional<int> companion; // the second eccentricity, percent, 0 to 98
     std::optional<int> zoom; // percent of the desktop's own size, 100 to 400
     std::optional<int> screen; // 1 for the first screen, counted as the system counts them
+    std::optional<int> speed; // percent of the planet's own pace, 10 to 100
     bool run = false; // starts the animation
     bool fullscreen = false;
     bool sound = false; // turns the motion's sound on for this start, whatever was remembered
@@ -36,7 +37,8 @@ struct StartRefusal {
 using StartRequest = std::variant<StartOptions, StartInformation, StartRefusal>;
 
 // Reads the program's arguments (without the program's name): --view 1|2|3,
-// --eccentricity 0..98, --angle 0..360, --companion 0..98, --zoom 100..400, --screen N (each
+// --eccentricity 0..98, --angle 0..360, --companion 0..98, --zoom 100..400, --speed 10..100,
+// --screen N (each
 // as "--name value" or "--name=value", given once, or more than once with the same value),
 // --run, --fullscreen, --sound, --no-sound, --help or -h, --version. `version` is the program's,
 // for --version.

@@ -26,11 +26,20 @@ TEST_F(FormTest, APreparedStartOpensAsIfSetByHand) {
     EXPECT_FALSE(form->isFullScreen());
 }
 
+// --speed 25: a slow motion from the start, its timer stepping every 40 ms; for that start.
+TEST_F(FormTest, APreparedStartsSpeedSetsTheSlowMotion) {
+    const StartRequest request = ReadStartOptions({ "--speed", "25" }, "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(request));
+    OpenPrepared(*form, std::get<StartOptions>(request));
+    EXPECT_EQ(form->Timer1->IntervalMs(), 40);
+}
+
 TEST_F(FormTest, APreparedStartWithNothingSetOpensTheDesignTimeWindow) {
     OpenPrepared(*form, StartOptions {});
     EXPECT_TRUE(form->RadioButton1->isChecked());
     EXPECT_EQ(Text(form->SpinEdit3), "60");
     EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->IntervalMs(), TForm1::kTimerIntervalMs);
     EXPECT_EQ(Shown(), ExpectedFrame(60, 60, 60));
 }
 

@@ -13,6 +13,7 @@ struct GoodLine {
     bool run, fullscreen;
     std::optional<int> zoom = {}, screen = {};
     bool sound = false, noSound = false;
+    std::optional<int> speed = {};
 };
 
 class GoodStart : public testing::TestWithParam<GoodLine> { };
@@ -33,6 +34,7 @@ TEST_P(GoodStart, SetsWhatItNames) {
     EXPECT_EQ(options.screen, GetParam().screen);
     EXPECT_EQ(options.sound, GetParam().sound);
     EXPECT_EQ(options.noSound, GetParam().noSound);
+    EXPECT_EQ(options.speed, GetParam().speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
@@ -49,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(StartOptions, GoodStart,
         GoodLine {
             "zoom_at_its_edges", "--zoom=100 --zoom 100", {}, {}, {}, {}, false, false, 100 },
         GoodLine { "heard", "--view 3 --sound --run", 3, {}, {}, {}, true, false, {}, {}, true },
-        GoodLine { "not_heard", "--no-sound", {}, {}, {}, {}, false, false, {}, {}, false, true }),
+        GoodLine { "not_heard", "--no-sound", {}, {}, {}, {}, false, false, {}, {}, false, true },
+        GoodLine { "slow_motion", "--view 2 --speed 25 --run", 2, {}, {}, {}, true, false, {}, {},
+            false, false, 25 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -89,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(StartOptions, BadStart,
         BadLine { "an_em_dash", "\u2014eccentricity=80", "meinten Sie „--eccentricity=80“?" },
         BadLine { "one_hyphen", "-run", "did you mean \"--run\"?" },
         BadLine { "zoom_too_small", "--zoom 50", "from 100 to 400" },
+        BadLine { "faster_than_the_planet", "--speed 200", "von 10 bis 100" },
         BadLine { "no_screen_zero", "--screen 0", "die Nummer eines Bildschirms" }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -190,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(StartOptions, RefusedPageAddress,
             "Die Adresse setzt View=4: erlaubt sind 1, 2 oder 3." },
         RefusedAddress {
             "no_value", "?zoom", "Die Adresse nennt zoom ohne Wert: erlaubt sind 100 bis 400." },
+        RefusedAddress {
+            "too_slow", "?speed=5", "Die Adresse setzt speed=5: erlaubt sind 10 bis 100." },
         RefusedAddress { "twice_otherwise", "?view=2&view=3",
             "Die Adresse setzt view zweimal, auf 2 und auf 3." }),
     [](const auto& info) { return std::string(info.param.name); });

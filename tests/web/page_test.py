@@ -227,18 +227,20 @@ async def test_served(build, server, frame_picture):
         await browser.hold(*ANGLE_UP, 0.1)
         await asyncio.sleep(0.5)
         told = await browser.evaluate("document.getElementById('told').textContent")
-        check("bei 61°" in told, f"a tap on the angle's up arrow steps it to 61 ({told!r})")
+        # What the live region tells last: the step, "61°: mittlerer Abstand".
+        check(told.startswith("61°"), f"a tap on the angle's up arrow steps it to 61 ({told!r})")
         await browser.hold(*ANGLE_UP, 1.5)
-        await asyncio.sleep(0.5)
+        # Steps faster than their words are told by the last, once the words before are said.
+        await asyncio.sleep(2.5)
         told = await browser.evaluate("document.getElementById('told').textContent")
-        angle = re.search(r"bei (\d+)°", told)
+        angle = re.match(r"(\d+)°", told)
         check(angle is not None and int(angle.group(1)) > 63,
               f"a finger held on it repeats the step ({told!r})")
         # The arrows gave "Winkel in °" the focus, where the Up key steps it too.
         await browser.key("ArrowUp", key_code=38)
-        await asyncio.sleep(0.5)
+        await asyncio.sleep(2.5)
         told = await browser.evaluate("document.getElementById('told').textContent")
-        check(angle is not None and f"bei {int(angle.group(1)) + 1}°" in told,
+        check(angle is not None and told.startswith(f"{int(angle.group(1)) + 1}°"),
               f"the Up key steps the focused value ({told!r})")
 
     # Tab and Space on the second format, SVG, download the drawing (a browser asks before a
