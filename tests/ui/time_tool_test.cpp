@@ -29,12 +29,20 @@ protected:
                 return item;
         return nullptr;
     }
-    // Ticks the running animation, the counter moving on by the timer's interval.
-    void Run(int ticks) {
+    // The first sector as the running animation records it from `angle` in `ticks`, the
+    // counter moving on by the timer's interval, in the second law's view and from empty.
+    Sector TickedFrom(std::int64_t angle, int ticks) {
+        form->RadioButton2->click();
+        form->SpinEdit3->SetValue(angle);
+        form->SpinEdit1->SetValue(61);
+        form->SpinEdit1->SetValue(60); // empties the sectors
+        form->Button1Click();
         for (int tick = 0; tick < ticks; ++tick) {
             counter.now += form->Timer1->IntervalMs();
             form->Timer1Timer();
         }
+        form->Button1Click();
+        return form->Sectors().Sector1;
     }
 
     QStringList told;
@@ -75,29 +83,15 @@ TEST_F(TimeToolTest, TheMenuAndF2SetTheSlowMotionAndTellIt) {
 // At a quarter of the pace a sector still spans 50 steps of the angle, in four times the
 // wall clock's time: the same points as at the planet's own pace.
 TEST_F(TimeToolTest, ASlowMotionRecordsTheSameSectors) {
-    form->RadioButton2->click();
-    form->SpinEdit3->SetValue(15);
-    form->Button1Click();
-    Run(80);
-    form->Button1Click();
-    const Sector atFullPace = form->Sectors().Sector1;
-    const std::int64_t wallAtFullPace = counter.now;
-
-    form->SpinEdit3->SetValue(15);
-    form->SpinEdit1->SetValue(61);
-    form->SpinEdit1->SetValue(60); // empties the sectors
+    const Sector atFullPace = TickedFrom(15, 80);
     form->Time().SetSpeed(25, false);
     const std::int64_t start = counter.now;
-    form->Button1Click();
-    Run(80);
-    form->Button1Click();
-    const Sector slow = form->Sectors().Sector1;
+    const Sector slow = TickedFrom(15, 80);
+    EXPECT_EQ(counter.now - start, 4 * 80 * 10);
     ASSERT_GT(atFullPace.Count, 40);
-    EXPECT_EQ(slow.Count, atFullPace.Count);
+    ASSERT_EQ(slow.Count, atFullPace.Count);
     for (std::int32_t i = 0; i < slow.Count; ++i)
         EXPECT_EQ(slow.Points[i], atFullPace.Points[i]) << i;
-    EXPECT_EQ(counter.now - start, 4 * 80 * 10);
-    EXPECT_GT(wallAtFullPace, 0);
 }
 
 // Page Down and Page Up step the standing angle as Up and Down on it do, wrapping as the
@@ -123,12 +117,7 @@ TEST_F(TimeToolTest, PageKeysStepTheStandingAngleWhereverTheFocusIs) {
 
 // Steps forward record the sector as the animation's ticks do: the same points.
 TEST_F(TimeToolTest, StepsForwardRecordTheSectorAsTheAnimationDoes) {
-    form->RadioButton2->click();
-    form->SpinEdit3->SetValue(15);
-    form->Button1Click();
-    Run(12);
-    form->Button1Click();
-    const Sector ticked = form->Sectors().Sector1;
+    const Sector ticked = TickedFrom(15, 12);
     form->SpinEdit3->SetValue(15);
     form->SpinEdit1->SetValue(61);
     form->SpinEdit1->SetValue(60); // empties the sectors
