@@ -126,7 +126,8 @@ TEST(Lesson, TheContextMenuSavesThePictureThroughTheDialog) {
 // on standard error as well.
 TEST(Lesson, ARefusedCommandLineFromALauncherIsToldInABox) {
     KeplerProcess kepler({ "--view", "7" },
-        { QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE=/usr/share/applications/kepler.desktop") });
+        { QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE=/usr/share/applications/kepler.desktop") },
+        KeplerProcess::Opens::Box);
     ASSERT_TRUE(kepler.Started()) << "a box titled \"Keplersche Gesetze\"";
     const QImage box = kepler.Capture();
     EXPECT_LT(box.width(), 871) << "the box, not the main window";
@@ -147,7 +148,7 @@ TEST(Lesson, TheHelpIsABoxOnWindows) {
     if (!KeplerProcess::UnderLauncher())
         GTEST_SKIP() << "a Linux program says it on its terminal (StartUp.*)";
     for (const char* asking : { "/?", "-h", "--version" }) {
-        KeplerProcess kepler({ QString::fromUtf8(asking) });
+        KeplerProcess kepler({ QString::fromUtf8(asking) }, {}, KeplerProcess::Opens::Box);
         ASSERT_TRUE(kepler.Started()) << asking << ": a box titled \"Keplersche Gesetze\"";
         const QImage box = kepler.Capture();
         EXPECT_GE(box.width(), 320) << asking << ": the title fits";

@@ -7,8 +7,12 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
-// Wine takes a few seconds to start a program in a prefix it has not started anything in.
-constexpr std::chrono::seconds kStartTimeout(30);
+// Wine takes a few seconds to start a program in a prefix it has not started anything in, and
+// under the suite's other Wine tests beside it (Debian 13's Wine 10) more than half a minute:
+// the waits are for the window, its first frame and a screenshot, and end as soon as they come.
+constexpr std::chrono::seconds kStartTimeout(90);
+constexpr std::chrono::seconds kFirstFrameTimeout(30);
+constexpr int kCaptureTimeoutMs = 30000;
 
 // The session's programs keep their settings and caches in a folder of the test's own, never in
 // the user's home (a saved picture's folder, the sound switched on).
@@ -89,12 +93,12 @@ QImage XSession::Capture(const QString& window) const {
     QProcess process;
     process.setProcessEnvironment(SessionEnvironment(display_));
     process.start("import", { "-window", window, "png:-" });
-    process.waitForFinished(kStartTimeoutMs);
+    process.waitForFinished(kCaptureTimeoutMs);
     return QImage::fromData(process.readAllStandardOutput(), "PNG")
         .convertToFormat(QImage::Format_RGB32);
 }
 
-KeplerProcess::KeplerProcess(const QStringList& arguments, const QStringList& added) {
+KeplerProcess::KeplerProcess(const QStringList& arguments, const QStringList& added, Opens opens) {
     const XSession& session = XSession::Instance();
     QProcessEnvironment environment = SessionEnvironment(session.Display());
     for (const QString& variable : added)
@@ -112,9 +116,11 @@ KeplerProcess::KeplerProcess(const QStringList& arguments, const QStringList& ad
     if (!process_.waitForStarted(kStartTimeoutMs))
         return;
     WaitUntil([&] { return FindWindow(); }, kStartTimeout);
+    if (opens == Opens::Box)
+        return;
     // The first frame is on screen once the planet's red disc shows.
     WaitUntil([&] { return !ColourExtent(Capture(), Qt::red, QRect(0, 0, 707, 524)).isEmpty(); },
-        std::chrono::seconds(5));
+        kFirstFrameTimeout);
 }
 
 bool KeplerProcess::FindWindow() {

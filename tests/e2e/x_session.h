@@ -36,10 +36,13 @@ private:
 // The kepler program under test in its own process on the session's display, with these
 // arguments and the session's environment with these variables added (NAME=value): the one
 // built with these tests, or $KEPLER_EXECUTABLE started through $KEPLER_LAUNCHER (kepler.exe
-// through Wine, say) where they are set.
+// through Wine, say) where they are set. Started, it has shown its window and, where it opens
+// the main window, its first frame; a box has no frame to wait for.
 class KeplerProcess {
 public:
-    explicit KeplerProcess(const QStringList& arguments = {}, const QStringList& added = {});
+    enum class Opens { Window, Box };
+    explicit KeplerProcess(const QStringList& arguments = {}, const QStringList& added = {},
+        Opens opens = Opens::Window);
     // Whether the program is another system's, run through a launcher (kepler.exe in Wine).
     static bool UnderLauncher() { return !qEnvironmentVariableIsEmpty("KEPLER_LAUNCHER"); }
     ~KeplerProcess();
