@@ -121,11 +121,12 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     sound_ = new MotionSound(
         *this, *pictures_->Menu(), std::move(services.openSound),
         [this](const QString& text) { announce_(this, Spoken(text)); }, errors_);
+    AddShortcuts();
+    // The teacher's tools come last in the picture's menu.
     time_ = new TimeTool(
         *this, *pictures_->Menu(),
         [this](int speed) { Timer1->SetInterval(StepIntervalMs(speed)); },
         [this](int by) { StepAngle(by); }, [this](const QString& text) { announce_(this, text); });
-    AddShortcuts();
     Connect();
 
     PlaceOnScreen();
