@@ -12,7 +12,10 @@ constexpr int kStartTimeoutMs = 10000;
 // the waits are for the window, its first frame and a screenshot, and end as soon as they come.
 constexpr std::chrono::seconds kStartTimeout(90);
 constexpr std::chrono::seconds kFirstFrameTimeout(30);
-constexpr int kCaptureTimeoutMs = 30000;
+// ImageMagick's import now and then stops answering on a loaded X server, where a new one
+// answers at once: a screenshot is tried this often, each for this long.
+constexpr int kCaptureAttempts = 3;
+constexpr int kCaptureTimeoutMs = 10000;
 
 // The session's programs keep their settings and caches in a folder of the test's own, never in
 // the user's home (a saved picture's folder, the sound switched on).
@@ -90,12 +93,18 @@ QStringList XSession::WindowsNamed(const QString& title) const {
 }
 
 QImage XSession::Capture(const QString& window) const {
-    QProcess process;
-    process.setProcessEnvironment(SessionEnvironment(display_));
-    process.start("import", { "-window", window, "png:-" });
-    process.waitForFinished(kCaptureTimeoutMs);
-    return QImage::fromData(process.readAllStandardOutput(), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
+    for (int attempt = 0; attempt < kCaptureAttempts; ++attempt) {
+        QProcess process;
+        process.setProcessEnvironment(SessionEnvironment(display_));
+        process.start("import", { "-window", window, "png:-" });
+        if (process.waitForFinished(kCaptureTimeoutMs)) {
+            return QImage::fromData(process.readAllStandardOutput(), "PNG")
+                .convertToFormat(QImage::Format_RGB32);
+        }
+        process.kill();
+        process.waitForFinished(kStartTimeoutMs);
+    }
+    return {};
 }
 
 KeplerProcess::KeplerProcess(const QStringList& arguments, const QStringList& added, Opens opens) {
