@@ -33,10 +33,11 @@ double SectorArea(const Sector& sector, TPoint sun);
 
 // Records the planet, its place on the orbit at the angle (as the frame drew it), into each
 // sector that is running: a frame at a sector's start angle empties it and takes the planet's
-// time as its start; a frame beyond its start angle adds the planet while less than SectorDuration of the planet's time lies
-// between them. So a sector spans the same half second of the planet's time however the angle
-// gets through it: running, paused and resumed, stepped by hand, or with ticks dropped. The
-// angle last recorded is not added again (a paused animation's repaints would fill the list).
+// time as its start; a frame beyond its start angle adds the planet while less than
+// SectorDuration of the planet's time lies between them. So a sector spans the same half second
+// of the planet's time however the angle gets through it: running, paused and resumed, stepped
+// by hand, or with ticks dropped. The angle last recorded is not added again (a paused
+// animation's repaints would fill the list).
 // An angle that is not the next after the last recorded one (typed back, or ahead by more than
 // a step) makes the sector afresh from its first angle after the start to this one, so that it
 // is always the fan the planet sweeps in consecutive steps, never a chord across the orbit.
