@@ -11,6 +11,7 @@
 #include "raster/display_list.h"
 #include "ui/frame_description.h"
 #include "ui/keyboard_help.h"
+#include "ui/keyed_item.h"
 #include "ui/motion_sound.h"
 #include "ui/picture_actions.h"
 #include "ui/spoken_words.h"
@@ -235,14 +236,9 @@ void TForm1::AddShortcuts() {
     leaveFullScreen_->setEnabled(false);
     connect(leaveFullScreen_, &QShortcut::activated, this, [this] { LeaveFillingScreen(*this); });
     // The whole description, read out wherever the focus is; in the picture's menu as well.
-    auto* describe = new QAction(this);
-    describe->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    describe->setShortcutContext(Qt::WindowShortcut);
-    describe->setText(QStringLiteral("Bild beschreiben\t")
-        + describe->shortcut().toString(QKeySequence::NativeText));
-    addAction(describe);
-    pictures_->Menu()->addAction(describe);
-    connect(describe, &QAction::triggered, this, [this] { narration_->TellWhole(); });
+    connect(AddKeyedItem(*this, *pictures_->Menu(), QStringLiteral("Bild beschreiben"),
+                QKeySequence(Qt::CTRL | Qt::Key_B)),
+        &QAction::triggered, this, [this] { narration_->TellWhole(); });
 }
 
 void TForm1::ShowHelp() {

@@ -1,6 +1,7 @@
 #include "ui/motion_sound.h"
 
 #include "ui/error_report.h"
+#include "ui/keyed_item.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -21,16 +22,10 @@ MotionSound::MotionSound(QWidget& window, QMenu& menu, SoundDeviceOpener open,
     , open_(std::move(open))
     , tell_(std::move(tell))
     , errors_(errors)
-    , toggle_(new QAction(&window)) {
-    toggle_->setCheckable(true);
-    toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    toggle_->setShortcutContext(Qt::WindowShortcut);
-    // The key after a tab, as the picture's other items carry theirs: in the item's name too.
-    toggle_->setText(
-        QStringLiteral("Ton\t") + toggle_->shortcut().toString(QKeySequence::NativeText));
-    window.addAction(toggle_);
+    , toggle_(nullptr) {
     menu.addSeparator();
-    menu.addAction(toggle_);
+    toggle_ = AddKeyedItem(window, menu, QStringLiteral("Ton"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    toggle_->setCheckable(true);
     connect(toggle_, &QAction::triggered, this, [this](bool checked) { SetOn(checked); });
     if (QSettings().value(kSoundOn, false).toBool())
         Switch(true);

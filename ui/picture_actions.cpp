@@ -5,6 +5,7 @@
 #include "platform/paint_box.h"
 #include "platform/picture_clipboard.h"
 #include "ui/error_report.h"
+#include "ui/keyed_item.h"
 
 #include <QAction>
 #include <QDir>
@@ -68,20 +69,12 @@ PictureActions::PictureActions(
     , name_(std::move(name))
     , errors_(errors)
     , menu_(new QMenu(&window)) {
-    QAction* copy = menu_->addAction(QStringLiteral("Bild kopieren"), this, &PictureActions::Copy);
-    QAction* save
-        = menu_->addAction(QStringLiteral("Bild speichern …"), this, &PictureActions::Save);
-    // Their keys work wherever the focus is in the window.
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    save->setShortcut(QKeySequence::Save);
-    for (QAction* action : { copy, save }) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        window_.addAction(action);
-        // The menu shows the key after a tab as it shows a shortcut; as part of the text it
-        // is also in the item's name, which is all a screen reader reads of a menu item.
-        action->setText(
-            action->text() + u'\t' + action->shortcut().toString(QKeySequence::NativeText));
-    }
+    connect(AddKeyedItem(window_, *menu_, QStringLiteral("Bild kopieren"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+        &QAction::triggered, this, &PictureActions::Copy);
+    connect(AddKeyedItem(window_, *menu_, QStringLiteral("Bild speichern …"),
+                QKeySequence(QKeySequence::Save)),
+        &QAction::triggered, this, &PictureActions::Save);
     // Opening the menu moves no focus a screen reader tells of.
     connect(menu_, &QMenu::aboutToShow, this,
         [this] { Announce(&window_, QStringLiteral("Bildmenü")); });

@@ -1,5 +1,7 @@
 #include "ui/time_tool.h"
 
+#include "ui/keyed_item.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -16,7 +18,6 @@ QString SpeedName(int percent) {
 TimeTool::TimeTool(QWidget& window, QMenu& menu, std::function<void(int)> paced,
     std::function<void(int)> step, std::function<void(const QString&)> tell)
     : QObject(&window)
-    , window_(window)
     , paced_(std::move(paced))
     , tell_(std::move(tell))
     , speeds_(new QActionGroup(this)) {
@@ -29,25 +30,16 @@ TimeTool::TimeTool(QWidget& window, QMenu& menu, std::function<void(int)> paced,
         speeds_->addAction(item);
         connect(item, &QAction::triggered, this, [this, speed] { SetSpeed(speed, true); });
     }
-    connect(AddKeyed(*tools, QStringLiteral("Langsamer"), QKeySequence(Qt::Key_F2)),
+    connect(AddKeyedItem(window, *tools, QStringLiteral("Langsamer"), QKeySequence(Qt::Key_F2)),
         &QAction::triggered, this, &TimeTool::Slower);
     tools->addSeparator();
     // A page's keys, which no control of the window uses: the spin edits step with Up and Down.
-    connect(AddKeyed(*tools, QStringLiteral("Schritt vor"), QKeySequence(Qt::Key_PageDown)),
+    connect(
+        AddKeyedItem(window, *tools, QStringLiteral("Schritt vor"), QKeySequence(Qt::Key_PageDown)),
         &QAction::triggered, this, [step] { step(+1); });
-    connect(AddKeyed(*tools, QStringLiteral("Schritt zurück"), QKeySequence(Qt::Key_PageUp)),
+    connect(AddKeyedItem(
+                window, *tools, QStringLiteral("Schritt zurück"), QKeySequence(Qt::Key_PageUp)),
         &QAction::triggered, this, [step] { step(-1); });
-}
-
-QAction* TimeTool::AddKeyed(QMenu& menu, const QString& text, const QKeySequence& keys) {
-    auto* item = new QAction(&window_);
-    item->setShortcut(keys);
-    item->setShortcutContext(Qt::WindowShortcut);
-    // The key after a tab, as the picture's other items carry theirs: in the item's name too.
-    item->setText(text + u'\t' + keys.toString(QKeySequence::NativeText));
-    window_.addAction(item);
-    menu.addAction(item);
-    return item;
 }
 
 void TimeTool::SetSpeed(int percent, bool told) {

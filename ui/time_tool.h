@@ -31,9 +31,6 @@ public:
 
 private:
     void Slower();
-    QAction* AddKeyed(QMenu& menu, const QString& text, const QKeySequence& keys);
-
-    QWidget& window_;
     std::function<void(int)> paced_;
     std::function<void(const QString&)> tell_;
     QActionGroup* speeds_;
