@@ -141,9 +141,7 @@ std::string SharesWords(const RecordedShares& shares) {
 }
 
 FrameWords DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
-    const std::optional<RecordedShares>& lastShares) {
-    const std::optional<RecordedShares> shares
-        = inputs.view == View::SecondLaw ? SharesOfRecordedSectors(inputs, sectors) : std::nullopt;
+    const std::optional<RecordedShares>& shares, const std::optional<RecordedShares>& lastShares) {
     FrameWords words;
     words.brief
         = PlaceWords(inputs.angle, inputs.p1) + BriefFigure(inputs, shares, lastShares, sectors);

@@ -35,10 +35,12 @@ struct FrameWords {
     // the distance, each sector's state, the third law's sizes and periods.
     std::string whole;
 };
-// The inputs are those of a frame drawn, its sectors as they stand; `lastShares` the shares
-// last recorded, which stay told while the sectors on screen are cleared and recorded anew.
+// The inputs are those of a frame drawn, its sectors as they stand; `shares` theirs in the
+// second law's view, as SharesOfRecordedSectors gives them (the frame's narration has them
+// already); `lastShares` the shares last recorded, which stay told while the sectors on
+// screen are cleared and recorded anew.
 FrameWords DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
-    const std::optional<RecordedShares>& lastShares = std::nullopt);
+    const std::optional<RecordedShares>& shares, const std::optional<RecordedShares>& lastShares);
 
 // How the planet moves at the angle, for a step by hand: "fern, langsam". Empty where the
 // eccentricity makes no ellipse.

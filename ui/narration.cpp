@@ -73,7 +73,7 @@ void Narration::FrameShown(const FrameInputs& inputs, const SectorState& sectors
     if (inputs.view != View::ThirdLaw)
         counting_ = false;
     shownView_ = inputs.view;
-    shown_ = DescribeFrame(inputs, sectors, lastShares_);
+    shown_ = DescribeFrame(inputs, sectors, shares, lastShares_);
     const std::int64_t now = counter_.QueryPerformanceCounter();
     const std::int64_t interval
         = counter_.QueryPerformanceFrequency() * kDescriptionIntervalMs / 1000;

@@ -21,6 +21,14 @@ SectorState BothRecorded(TPoint yellowFrom, TPoint yellowTo, TPoint greenFrom, T
     return sectors;
 }
 
+// As the narration describes a frame: with the shares of its sectors in the second law's view.
+FrameWords Described(const FrameInputs& inputs, const SectorState& sectors,
+    const std::optional<RecordedShares>& lastShares = std::nullopt) {
+    const std::optional<RecordedShares> shares
+        = inputs.view == View::SecondLaw ? SharesOfRecordedSectors(inputs, sectors) : std::nullopt;
+    return DescribeFrame(inputs, sectors, shares, lastShares);
+}
+
 int Words(const std::string& text) {
     std::istringstream words(text);
     int count = 0;
@@ -44,7 +52,7 @@ class Brief : public testing::TestWithParam<BriefCase> { };
 // view's own figure. Short enough for five seconds at the default rate.
 TEST_P(Brief, LeadsWithThePlanetsPlaceThenTheViewsFigure) {
     const BriefCase c = GetParam();
-    const std::string brief = DescribeFrame({ 707, 524, c.percent, 30, c.angle, c.view }, {}).brief;
+    const std::string brief = Described({ 707, 524, c.percent, 30, c.angle, c.view }, {}).brief;
     EXPECT_EQ(brief, c.brief);
     EXPECT_LE(Words(brief), 14) << brief;
 }
@@ -90,7 +98,7 @@ TEST(FrameDescription, TellsEachSectorsStateInTheWhole) {
         sectors.Sector1.Start = 1000;
         sectors.Sector1.Now = 1000 + c.elapsed;
         const std::string whole
-            = DescribeFrame({ 707, 524, 60, 60, 45, View::SecondLaw }, sectors).whole;
+            = Described({ 707, 524, 60, 60, 45, View::SecondLaw }, sectors).whole;
         EXPECT_NE(whole.find(c.says), std::string::npos) << whole;
         EXPECT_NE(whole.find("die grüne leer"), std::string::npos) << whole;
     }
@@ -101,14 +109,14 @@ TEST(FrameDescription, TellsEachSectorsStateInTheWhole) {
 TEST(FrameDescription, TellsBothRecordedSectorsAreasAsSharesOfTheEllipse) {
     SectorState sectors = BothRecorded({ 186, 40 }, { 286, 40 }, { 186, 300 }, { 286, 300 });
     const FrameInputs inputs { 707, 524, 60, 60, 250, View::SecondLaw };
-    const FrameWords words = DescribeFrame(inputs, sectors);
+    const FrameWords words = Described(inputs, sectors);
     EXPECT_EQ(words.brief, "Planet bei 250°: rechts unten, fern, langsam. Gelb 5,7 %, grün 1,0 %.");
     EXPECT_NE(words.whole.find("die gelbe aufgezeichnet, 5,7 % der Ellipse, die grüne "
                                "aufgezeichnet, 1,0 % der Ellipse."),
         std::string::npos)
         << words.whole;
     sectors.Sector2.Now = 499; // the green one still recording: no shares yet
-    EXPECT_EQ(DescribeFrame(inputs, sectors).whole.find("der Ellipse"), std::string::npos);
+    EXPECT_EQ(Described(inputs, sectors).whole.find("der Ellipse"), std::string::npos);
 }
 
 // Where each lies and how it is shaped, beside the other: the nearer short and wide, the
@@ -134,7 +142,7 @@ TEST(FrameDescription, TheSharesWordsTellWhereEachSectorLiesAndItsShape) {
 TEST(FrameDescription, KeepsTheSharesLastRecordedUntilBothAreRecordedAgain) {
     const RecordedShares last { 0.1391, 0.1388, 100, 400 };
     const FrameInputs inputs { 707, 524, 60, 60, 305, View::SecondLaw };
-    const FrameWords cleared = DescribeFrame(inputs, {}, last);
+    const FrameWords cleared = Described(inputs, {}, last);
     EXPECT_NE(cleared.brief.find("Zuletzt gelb 13,9 %, grün 13,9 %."), std::string::npos)
         << cleared.brief;
     EXPECT_NE(
@@ -142,21 +150,20 @@ TEST(FrameDescription, KeepsTheSharesLastRecordedUntilBothAreRecordedAgain) {
         std::string::npos)
         << cleared.whole;
     const SectorState both = BothRecorded({ 186, 40 }, { 286, 40 }, { 186, 40 }, { 286, 40 });
-    EXPECT_EQ(DescribeFrame(inputs, both, last).whole.find("Zuletzt"), std::string::npos);
-    EXPECT_EQ(
-        DescribeFrame({ 707, 524, 60, 60, 305, View::FirstLaw }, {}, last).whole.find("Zuletzt"),
+    EXPECT_EQ(Described(inputs, both, last).whole.find("Zuletzt"), std::string::npos);
+    EXPECT_EQ(Described({ 707, 524, 60, 60, 305, View::FirstLaw }, {}, last).whole.find("Zuletzt"),
         std::string::npos);
 }
 
 // What never changes is in the whole description only: the view, the Sun at a focus, what 0°
 // means, the distance; in the third law's view its sizes and periods.
 TEST(FrameDescription, TheWholeAddsWhatNeverChanges) {
-    const FrameWords first = DescribeFrame({ 707, 524, 60, 30, 180, View::FirstLaw }, {});
+    const FrameWords first = Described({ 707, 524, 60, 30, 180, View::FirstLaw }, {});
     EXPECT_EQ(first.whole,
         "1. Gesetz. " + first.brief
             + " Eine Ellipsenbahn mit der Exzentrizität 60 %, die Sonne in einem Brennpunkt; 0° "
               "ist der sonnennächste Punkt, 180° der sonnenfernste. Abstand 100 % des größten.");
-    const FrameWords third = DescribeFrame({ 707, 524, 60, 30, 0, View::ThirdLaw }, {});
+    const FrameWords third = Described({ 707, 524, 60, 30, 0, View::ThirdLaw }, {});
     EXPECT_NE(third.whole.find("Eine zweite Bahn innen mit der Exzentrizität 30 %, deren Planet "
                                "doppelt so schnell umläuft. "
                   + ThirdLawWords()),
