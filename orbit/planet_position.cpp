@@ -29,3 +29,9 @@ TPoint CompanionPlanetPosition(std::int32_t angle, const OrbitGeometry& orbit) {
     const long double centreX = orbit.SunX() + orbit.c2;
     return { Round(centreX - orbit.a2 * std::cos(E2)), Round(orbit.cy - orbit.b2 * std::sin(E2)) };
 }
+
+PlanetVelocity MainPlanetVelocity(std::int32_t angle, const OrbitGeometry& orbit) {
+    const double E1 = SolveKepler(static_cast<double>(Radians(angle)), orbit.e1);
+    const double rate = 1 / (1 - orbit.e1 * std::cos(E1)); // dE/dM
+    return { orbit.a1 * std::sin(E1) * rate, -orbit.b1 * std::cos(E1) * rate };
+}

@@ -21,3 +21,14 @@ TPoint MainPlanetPosition(std::int32_t angle, const OrbitGeometry& orbit);
 //   M2 = (2·angle)·π/180 + π/4;  E2 = SolveKepler(M2, e2);
 //   qx = Round(cx − c1 + c2 − a2·cos E2);  qy = Round(cy − b2·sin E2)
 TPoint CompanionPlanetPosition(std::int32_t angle, const OrbitGeometry& orbit);
+
+// The main planet's velocity on the picture at an angle, in pixels per radian of mean anomaly
+// (y downwards), from the same root:
+//   dP/dM = (a1·sin E1, −b1·cos E1) / (1 − e1·cos E1)
+// Its length is a1·√((1 + e1·cos E1)/(1 − e1·cos E1)), the vis-viva speed: a1 on a circle,
+// and (1 + e1)/(1 − e1) times as long at the perihelion as at the aphelion.
+struct PlanetVelocity {
+    double dx = 0;
+    double dy = 0;
+};
+PlanetVelocity MainPlanetVelocity(std::int32_t angle, const OrbitGeometry& orbit);

@@ -5,6 +5,7 @@
 #include "orbit/rounding.h"
 #include "render/palette.h"
 #include "render/sectors.h"
+#include "render/tools.h"
 
 #include <optional>
 
@@ -50,7 +51,7 @@ void DrawFrame(Canvas& canvas, const FrameInputs& in, SectorState& sectors,
     DrawAxes(canvas, orbit);
     if (in.view == View::SecondLaw) {
         PlaceSectors(sectors, orbit);
-        DrawSectors(canvas, sectors, sun, in.angle);
+        DrawSectors(canvas, sectors, sun, in.angle, in.tools.on.keepPair);
     }
 
     canvas.SetPenColor(palette::Blue);
@@ -91,4 +92,6 @@ void DrawFrame(Canvas& canvas, const FrameInputs& in, SectorState& sectors,
     if (companion)
         canvas.TextOut(
             companion->x - Half(planetLabelWidth), companion->y + kPlanetLabelGap, kPlanetLabel);
+
+    DrawTools(canvas, in, orbit, sectors, planet);
 }

@@ -26,6 +26,10 @@ struct Sector {
 struct SectorState {
     Sector Sector1; // from 20°, after the perihelion
     Sector Sector2; // from after the aphelion
+    // The last complete pair, kept on the picture until the next pair is complete, where the
+    // teacher's tool asks for it; empty otherwise.
+    Sector Kept1;
+    Sector Kept2;
     std::int64_t CounterFrequency = 0; // ticks per second
     std::int64_t SectorDuration = 0; // ticks in half a second
     // The orbit the points lie on. A frame whose orbit is another (the drawing area resized,

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <numbers>
 #include <span>
 
 namespace {
@@ -61,6 +63,16 @@ void Place(Sector& sector, const OrbitGeometry& orbit) {
         sector.Points[i] = MainPlanetPosition(sector.Angles[i], orbit);
 }
 
+void EmptyRecorded(SectorState& sectors) {
+    sectors.Sector1.Count = 0;
+    sectors.Sector2.Count = 0;
+}
+
+bool BothComplete(const SectorState& sectors) {
+    return SectorComplete(sectors.Sector1, sectors.SectorDuration)
+        && SectorComplete(sectors.Sector2, sectors.SectorDuration);
+}
+
 } // namespace
 
 double SectorArea(const Sector& sector, TPoint sun) {
@@ -80,26 +92,48 @@ void ReadSectorClock(SectorState& sectors, const PerformanceCounter& counter) {
     sectors.SectorDuration = sectors.CounterFrequency / 2;
 }
 
+bool SectorComplete(const Sector& sector, std::int64_t duration) {
+    return sector.Count > 0 && sector.Now - sector.Start >= duration;
+}
+
+double SectorShare(const Sector& sector, TPoint sun, const OrbitGeometry& orbit) {
+    const double ellipse = std::numbers::pi * orbit.a1 * orbit.b1;
+    return ellipse > 0 ? SectorArea(sector, sun) / ellipse : 0;
+}
+
 void EmptySectors(SectorState& sectors) {
-    sectors.Sector1.Count = 0;
-    sectors.Sector2.Count = 0;
+    EmptyRecorded(sectors);
+    sectors.Kept1.Count = 0;
+    sectors.Kept2.Count = 0;
 }
 
 void PlaceSectors(SectorState& sectors, const OrbitGeometry& orbit) {
     if (SameMainOrbit(sectors.placedOn, orbit))
         return;
-    Place(sectors.Sector1, orbit);
-    Place(sectors.Sector2, orbit);
+    for (Sector* sector : { &sectors.Sector1, &sectors.Sector2, &sectors.Kept1, &sectors.Kept2 })
+        Place(*sector, orbit);
     sectors.placedOn = orbit;
 }
 
-void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t angle) {
+void DrawSectors(
+    Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t angle, bool keepPair) {
+    if (!keepPair || BothComplete(sectors)) {
+        sectors.Kept1.Count = 0;
+        sectors.Kept2.Count = 0;
+    }
     canvas.SetPenColor(palette::Gray);
+    DrawSector(canvas, sectors.Kept1, sun, palette::Yellow);
+    DrawSector(canvas, sectors.Kept2, sun, palette::Lime);
     DrawSector(canvas, sectors.Sector1, sun, palette::Yellow);
     DrawSector(canvas, sectors.Sector2, sun, palette::Lime);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    if (angle > kClearingAfter && angle < kClearingBefore)
-        EmptySectors(sectors);
+    if (angle > kClearingAfter && angle < kClearingBefore) {
+        if (keepPair && BothComplete(sectors)) {
+            sectors.Kept1 = sectors.Sector1;
+            sectors.Kept2 = sectors.Sector2;
+        }
+        EmptyRecorded(sectors);
+    }
 }
 
 void RecordSectors(

@@ -12,7 +12,7 @@
 // Every frame: reads the counter's frequency and sets SectorDuration to half a second of it.
 void ReadSectorClock(SectorState& sectors, const PerformanceCounter& counter);
 
-// Both sectors emptied, their start readings kept.
+// Both sectors emptied, and the pair kept; their start readings stay.
 void EmptySectors(SectorState& sectors);
 
 // Puts the sectors' points on the orbit at their angles, where they were placed on another
@@ -24,7 +24,16 @@ void PlaceSectors(SectorState& sectors, const OrbitGeometry& orbit);
 // gray and hatched yellow (first) or lime (second), sets the brush back to solid, then empties
 // both sectors when the angle lies in the clearing window. What was drawn stays on the image.
 // The sectors must have been placed on the frame's orbit.
-void DrawSectors(Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t angle);
+// With `keepPair`, a complete pair emptied there is kept, and drawn beneath the sectors being
+// recorded until they are both complete again; without, no pair is kept.
+void DrawSectors(
+    Canvas& canvas, SectorState& sectors, TPoint sun, std::int32_t angle, bool keepPair = false);
+
+// Whether a sector holds the whole half second it spans.
+bool SectorComplete(const Sector& sector, std::int64_t duration);
+
+// A sector's area as a share of the ellipse's (0.133 for 13,3 %); 0 where the orbit has none.
+double SectorShare(const Sector& sector, TPoint sun, const OrbitGeometry& orbit);
 
 // The area of a sector in square pixels: the polygon through its points closed by the Sun
 // (the shoelace formula). Equal for both sectors of a revolution, within a few per cent: the

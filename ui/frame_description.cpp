@@ -1,6 +1,8 @@
 #include "ui/frame_description.h"
 
+#include "lesson/decimal_comma.h"
 #include "lesson/planet_time.h"
+#include "lesson/third_law.h"
 #include "orbit/motion.h"
 #include "orbit/orbit_fit.h"
 #include "orbit/planet_position.h"
@@ -13,30 +15,10 @@
 
 namespace {
 
-bool Recorded(const Sector& sector, std::int64_t duration) {
-    return sector.Count > 0 && sector.Now - sector.Start >= duration;
-}
-
 std::string SectorWords(const Sector& sector, std::int64_t duration) {
     if (sector.Count <= 0)
         return "leer";
-    return Recorded(sector, duration) ? "aufgezeichnet" : "wird aufgezeichnet";
-}
-
-// A number with one or two decimals, as German writes it: "4,2", "0,63".
-std::string Decimal(double value, int places) {
-    const long scale = places == 1 ? 10 : 100;
-    const long scaled = std::lround(std::abs(value) * static_cast<double>(scale));
-    const long fraction = scaled % scale;
-    std::string text = value < 0 && scaled != 0 ? "-" : "";
-    text += std::to_string(scaled / scale);
-    text += places == 2 && fraction < 10 ? ",0" : ",";
-    return text += std::to_string(fraction);
-}
-
-// A share in per cent with one decimal: "4,2 %".
-std::string Percent(double share) {
-    return Decimal(share * 100, 1) + " %";
+    return SectorComplete(sector, duration) ? "aufgezeichnet" : "wird aufgezeichnet";
 }
 
 // The direction from the Sun in the eight words a pupil follows round the picture.
@@ -77,7 +59,7 @@ std::int64_t CompanionAngle(std::int32_t angle) {
 
 // "13,3 %, grün 13,3 %", after the yellow one's name.
 std::string ShortShares(const RecordedShares& shares) {
-    return Percent(shares.yellow) + ", grün " + Percent(shares.green);
+    return PercentOf(shares.yellow) + ", grün " + PercentOf(shares.green);
 }
 
 // The view's own figure, after the planet's place.
@@ -120,20 +102,19 @@ double MeanDistance(const Sector& sector, const TPoint& sun) {
 
 std::optional<RecordedShares> SharesOfRecordedSectors(
     const FrameInputs& inputs, const SectorState& s) {
-    if (!Recorded(s.Sector1, s.SectorDuration) || !Recorded(s.Sector2, s.SectorDuration))
+    if (!SectorComplete(s.Sector1, s.SectorDuration)
+        || !SectorComplete(s.Sector2, s.SectorDuration))
         return std::nullopt;
     const OrbitGeometry orbit = FitOrbits(inputs.width, inputs.height, inputs.p1, inputs.p2);
-    const double ellipse = std::numbers::pi * orbit.a1 * orbit.b1;
-    if (!(ellipse > 0))
+    if (!(orbit.a1 * orbit.b1 > 0))
         return std::nullopt;
     const TPoint sun { Round(orbit.SunX()), orbit.cy };
-    return RecordedShares { SectorArea(s.Sector1, sun) / ellipse,
-        SectorArea(s.Sector2, sun) / ellipse, MeanDistance(s.Sector1, sun),
-        MeanDistance(s.Sector2, sun) };
+    return RecordedShares { SectorShare(s.Sector1, sun, orbit), SectorShare(s.Sector2, sun, orbit),
+        MeanDistance(s.Sector1, sun), MeanDistance(s.Sector2, sun) };
 }
 
 std::string SharesWords(const RecordedShares& shares) {
-    const std::string yellow = Percent(shares.yellow), green = Percent(shares.green);
+    const std::string yellow = PercentOf(shares.yellow), green = PercentOf(shares.green);
     return "gelb " + SectorShape(shares.yellowDistance, shares.greenDistance) + "; grün "
         + SectorShape(shares.greenDistance, shares.yellowDistance) + ": "
         + (yellow == green ? "beide " + yellow : "gelb " + yellow + ", grün " + green)
@@ -159,7 +140,7 @@ FrameWords DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
         break;
     case View::SecondLaw: {
         const auto area = [&](double share) {
-            return shares ? ", " + Percent(share) + " der Ellipse" : std::string();
+            return shares ? ", " + PercentOf(share) + " der Ellipse" : std::string();
         };
         whole += " In gleichen Zeiten überstrichene Flächen: die gelbe "
             + SectorWords(sectors.Sector1, sectors.SectorDuration)
@@ -189,12 +170,10 @@ std::string StepWords(std::int32_t angle, std::int32_t percent) {
 }
 
 std::string ThirdLawWords() {
-    // The companion goes round twice as fast; by the third law its orbit's semi-major axis is
-    // (1/2)^(2/3) of the planet's.
-    constexpr double kOuterPeriodMs = 360 * kPlanetMsPerDegree;
-    return "Große Halbachsen außen 1, innen " + Decimal(static_cast<double>(kAxisRatio), 2)
-        + "; Umlaufzeiten " + Decimal(kOuterPeriodMs / 1000, 1) + " s und "
-        + Decimal(kOuterPeriodMs / 2000, 1) + " s.";
+    const ThirdLawFigures law = ThirdLaw();
+    return "Große Halbachsen außen 1, innen " + DecimalComma(law.inner.axis, 2) + "; Umlaufzeiten "
+        + DecimalComma(law.outer.seconds, 1) + " s und " + DecimalComma(law.inner.seconds, 1)
+        + " s.";
 }
 
 std::string ChosenViewWords(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "orbit/planet_position.h"
 
+#include "orbit/kepler_solver.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -86,6 +88,29 @@ TEST(Planet, ExtremeTypedAnglesStayOnTheOrbit) {
             EXPECT_GE(p.y, 0);
             EXPECT_LE(p.y, 524);
         }
+    }
+}
+
+// The velocity is the orbit's tangent with the vis-viva speed: (1 + e)/(1 − e) times as fast at
+// the perihelion as at the aphelion, a1 per radian on a circle, along the way the planet goes.
+TEST(Planet, VelocityIsTheTangentAtTheVisVivaSpeed) {
+    for (const std::int32_t percent : { 0, 20, 60, 98 }) {
+        const OrbitGeometry orbit = FitOrbits(707, 524, percent, 0);
+        const auto speed = [&](std::int32_t angle) {
+            const PlanetVelocity v = MainPlanetVelocity(angle, orbit);
+            return std::hypot(v.dx, v.dy);
+        };
+        EXPECT_NEAR(speed(0) / speed(180), (1 + orbit.e1) / (1 - orbit.e1), 1e-9) << percent;
+        const double e = orbit.e1;
+        EXPECT_NEAR(speed(90) * speed(90),
+            orbit.a1 * orbit.a1
+                * (2 / (1 - e * std::cos(SolveKepler(std::numbers::pi / 2, e))) - 1),
+            1e-6 * orbit.a1 * orbit.a1)
+            << percent;
+        // A step's chord points where the velocity does.
+        const TPoint from = MainPlanetPosition(120, orbit), to = MainPlanetPosition(121, orbit);
+        const PlanetVelocity v = MainPlanetVelocity(120, orbit);
+        EXPECT_GT(v.dx * (to.x - from.x) + v.dy * (to.y - from.y), 0) << percent;
     }
 }
 
