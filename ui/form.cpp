@@ -2,6 +2,7 @@
 
 #include "lesson/control_ranges.h"
 #include "lesson/planet_time.h"
+#include "lesson/step_moments.h"
 #include "orbit/failure.h"
 #include "platform/accessibility.h"
 #include "platform/button.h"
@@ -16,6 +17,7 @@
 #include "ui/picture_actions.h"
 #include "ui/spoken_words.h"
 #include "ui/time_tool.h"
+#include "ui/tool_switches.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -124,10 +126,14 @@ TForm1::TForm1(FormServices services, QWidget* parent)
         [this](const QString& text) { announce_(this, Spoken(text)); }, errors_);
     AddShortcuts();
     // The teacher's tools come last in the picture's menu.
+    QMenu* tools = pictures_->Menu()->addMenu(QStringLiteral("Werkzeuge"));
+    const auto tell = [this](const QString& text) { announce_(this, Spoken(text)); };
     time_ = new TimeTool(
-        *this, *pictures_->Menu(),
-        [this](int speed) { Timer1->SetInterval(StepIntervalMs(speed)); },
-        [this](int by) { StepAngle(by); }, [this](const QString& text) { announce_(this, text); });
+        *this, *tools, [this](int speed) { Timer1->SetInterval(StepIntervalMs(speed)); },
+        [this](int by) { StepAngle(by); }, tell);
+    tools_ = new ToolSwitches(
+        *this, *tools, [this] { Paintbox1P(); },
+        [this](int percent) { SpinEdit1->SetValue(percent); }, tell);
     Connect();
 
     PlaceOnScreen();
@@ -187,7 +193,10 @@ void TForm1::BuildPanel(const Beep& beep) {
         };
         connect(button, &QRadioButton::toggled, button, followCheck);
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && narration_)
+            if (!checked)
+                return;
+            revolutions_ = {};
+            if (narration_)
                 narration_->ViewChosen();
         });
         button->setChecked(view.view == View::FirstLaw);
@@ -267,7 +276,7 @@ View TForm1::ChosenView() const {
 
 FrameInputs TForm1::ReadInputs() const {
     return { PaintBox1->width(), PaintBox1->height(), SpinEdit1->Value(), SpinEdit2->Value(),
-        SpinEdit3->Value(), ChosenView() };
+        SpinEdit3->Value(), ChosenView(), { tools_->On(), tools_->Orbit(), revolutions_ } };
 }
 
 void TForm1::Paintbox1P() {
@@ -310,6 +319,7 @@ void TForm1::Button1Click() {
     // The running animation's angle reaches a screen reader at the description's pace.
     SpinEdit3->HoldAccessibleValue(Timer1->Enabled());
     if (Timer1->Enabled()) {
+        revolutions_ = {};
         narration_->Started();
     } else {
         sound_->Stop();
@@ -353,6 +363,11 @@ void TForm1::Timer1Timer() {
     if (angle > SpinEdit3->MaxValue())
         angle = SpinEdit3->MinValue();
     const std::int64_t from = SpinEdit3->Value();
+    if (shownInputs_ && shownInputs_->view == View::ThirdLaw) {
+        const StepMoments moments = MomentsOfStep(from, angle, SpinEdit1->Value() / 100.0);
+        revolutions_.outer += moments.outerRevolution ? 1 : 0;
+        revolutions_.inner += moments.innerRevolutions;
+    }
     ticking_ = true;
     SpinEdit3->SetValue(angle);
     ticking_ = false;
@@ -363,6 +378,8 @@ void TForm1::Timer1Timer() {
 
 void TForm1::SpinEdit1Change() {
     EmptySectors(sectors_);
+    revolutions_ = {};
+    tools_->EccentricityIs(SpinEdit1->Value());
     narration_->EccentricityChanged();
     Paintbox1P();
 }

@@ -28,6 +28,7 @@ class QShortcut;
 class TButton;
 class TSpinEdit;
 class TimeTool;
+class ToolSwitches;
 
 // The services the window takes from the system, replaceable in tests.
 struct FormServices {
@@ -76,6 +77,7 @@ public:
     PictureActions& Pictures() { return *pictures_; }
     MotionSound& Sound() { return *sound_; }
     TimeTool& Time() { return *time_; }
+    ToolSwitches& Tools() { return *tools_; }
 
     const SectorState& Sectors() const { return sectors_; }
     // The calls of the frame on screen; null before the first.
@@ -140,6 +142,10 @@ private:
     PictureActions* pictures_;
     MotionSound* sound_;
     TimeTool* time_;
+    ToolSwitches* tools_;
+    // The third law's revolutions, counted by the ticks since the animation last started in its
+    // view, or the view or the orbit last changed.
+    Revolutions revolutions_;
     QShortcut* leaveFullScreen_;
     // The size the window was placed at before the window system framed it.
     std::optional<QSize> placedSize_;

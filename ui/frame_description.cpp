@@ -8,10 +8,13 @@
 #include "orbit/planet_position.h"
 #include "orbit/rounding.h"
 #include "render/sectors.h"
+#include "render/tools.h"
+#include "ui/tool_switches.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -98,6 +101,50 @@ double MeanDistance(const Sector& sector, const TPoint& sun) {
     return sector.Count > 0 ? sum / sector.Count : 0;
 }
 
+// What the teacher's tools that are on show, with the picture's figures: empty with none on.
+std::string ToolWords(const FrameInputs& inputs, const SectorState& sectors) {
+    const ToolInputs& tools = inputs.tools;
+    if (tools.on == ToolSet {} && tools.realOrbit == nullptr)
+        return "";
+    std::string words;
+    if (tools.realOrbit != nullptr)
+        words += " " + OrbitWords(tools.realOrbit).toStdString() + ", im Bild "
+            + std::to_string(inputs.p1) + " %.";
+    const OrbitGeometry orbit = FitOrbits(inputs.width, inputs.height, inputs.p1, inputs.p2);
+    const TPoint sun { Round(orbit.SunX()), orbit.cy };
+    if (tools.on.areas && inputs.view == View::SecondLaw) {
+        std::string labels;
+        for (const auto& [name, recorded, kept] :
+            { std::tuple { "gelb", &sectors.Sector1, &sectors.Kept1 },
+                std::tuple { "grün", &sectors.Sector2, &sectors.Kept2 } }) {
+            const Sector& sector = MeasuredSector(*recorded, *kept, sectors);
+            if (sector.Count <= 0)
+                continue;
+            const AreaLabel label = LabelOf(sector, sun, orbit, sectors);
+            labels += (labels.empty() ? " Flächen beschriftet: " : ", ") + std::string(name) + " "
+                + PercentOf(label.share) + " in " + DecimalComma(label.seconds, 1) + " s";
+        }
+        words += labels.empty() ? "" : labels + ".";
+    }
+    if (tools.on.landmarks)
+        words += " Markiert: Perihel links, Aphel rechts, der zweite Brennpunkt rechts der Mitte, "
+                 "die Halbachsen a und b; e = "
+            + DecimalComma(orbit.e1, 2) + ".";
+    if (tools.on.arrows && inputs.p1 > 0) {
+        if (const std::optional<PlanetMotion> motion = MotionOf(inputs.angle, inputs.p1))
+            words += " Geschwindigkeitspfeil: " + DecimalComma(motion->speedRatio, 1)
+                + "-mal so schnell wie im Aphel.";
+    }
+    if (tools.on.table && inputs.view == View::ThirdLaw) {
+        const ThirdLawFigures law = ThirdLaw();
+        words += " Umläufe außen " + std::to_string(tools.revolutions.outer) + ", innen "
+            + std::to_string(tools.revolutions.inner) + "; T Quadrat durch a hoch 3: außen "
+            + DecimalComma(law.outer.Ratio(), 2) + ", innen " + DecimalComma(law.inner.Ratio(), 2)
+            + ".";
+    }
+    return words;
+}
+
 } // namespace
 
 std::optional<RecordedShares> SharesOfRecordedSectors(
@@ -159,6 +206,7 @@ FrameWords DescribeFrame(const FrameInputs& inputs, const SectorState& sectors,
             + " %, deren Planet doppelt so schnell umläuft. " + ThirdLawWords();
         break;
     }
+    whole += ToolWords(inputs, sectors);
     return words;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/form.h"
 #include "ui/motion_sound.h"
 #include "ui/time_tool.h"
+#include "ui/tool_switches.h"
 
 #include <QRadioButton>
 
@@ -17,8 +18,12 @@ void OpenPrepared(TForm1& form, const StartOptions& options, QScreen* screen) {
         form.SpinEdit1->SetValue(*options.eccentricity);
     if (options.angle)
         form.SpinEdit3->SetValue(*options.angle);
+    if (options.planet != nullptr)
+        form.Tools().ChooseOrbit(options.planet, false);
     if (options.companion)
         form.SpinEdit2->SetValue(*options.companion);
+    if (options.tools)
+        form.Tools().SetOn(*options.tools);
     if (screen != nullptr)
         form.MoveToScreen(*screen);
     ShowMainWindow(form, options.fullscreen);

@@ -1,6 +1,7 @@
 #include "ui/start_options.h"
 
 #include "lesson/control_ranges.h"
+#include "ui/tool_switches.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -43,7 +44,7 @@ struct HelpLine {
     const char* english;
 };
 
-constexpr std::array<HelpLine, 13> kHelpLines { {
+constexpr std::array<HelpLine, 15> kHelpLines { {
     { "--view", "die Ansicht: 1.Gesetz, 2.Gesetz, 3.Gesetz",
         "the view: 1.Gesetz, 2.Gesetz, 3.Gesetz" },
     { "--eccentricity", "Exzentr. 1, in Prozent", "Exzentr. 1, in percent" },
@@ -67,6 +68,18 @@ constexpr std::array<HelpLine, 13> kHelpLines { {
         "shows the window and its picture this much larger, in percent (for a projector)" },
     { "--speed", "das Tempo in Prozent: unter 100 eine Zeitlupe (F2 schaltet um)",
         "the pace in percent: below 100 a slow motion (F2 switches)" },
+    { "--tools LIST",
+        "schaltet Werkzeuge ein, durch Kommas getrennt: areas (Flächen messen, F3), keep "
+        "(Flächenpaar stehen lassen, F4), landmarks (Perihel, Aphel und Halbachsen, F6), table "
+        "(Tabelle zum 3. Gesetz, F7), arrows (Geschwindigkeitspfeil, F8)",
+        "turns tools on, separated by commas: areas (the sectors measured), keep (the last pair "
+        "kept), landmarks (perihelion, aphelion and semi-axes), table (the third law's table), "
+        "arrows (the velocity)" },
+    { "--planet NAME",
+        "zeigt die Bahn eines echten Himmelskörpers mit Exzentr. 1: mercury, venus, earth, mars, "
+        "jupiter, halley",
+        "shows a real body's orbit with Exzentr. 1: mercury, venus, earth, mars, jupiter, "
+        "halley" },
     { "--help, -h", "zeigt diese Hilfe", "shows this help" },
     { "--version", "zeigt die Version", "shows the version" },
 } };
@@ -181,6 +194,59 @@ const Flag* FlagNamed(const QString& name) {
     return flag == kFlags.end() ? nullptr : &*flag;
 }
 
+// An option whose value is words: the tools to turn on, or the body whose orbit to show.
+enum class WordOption { Tools, Planet };
+
+std::optional<WordOption> WordOptionNamed(const QString& name) {
+    if (name == QLatin1String("tools"))
+        return WordOption::Tools;
+    if (name == QLatin1String("planet"))
+        return WordOption::Planet;
+    return std::nullopt;
+}
+
+// The words the option takes, as its refusal lists them.
+QString AcceptedWords(WordOption option) {
+    QStringList words;
+    if (option == WordOption::Tools) {
+        for (const ToolSwitch& tool : kToolSwitches)
+            words << QString::fromUtf8(tool.word);
+    } else {
+        for (const RealOrbit& orbit : RealOrbits())
+            words << QString::fromUtf8(
+                orbit.word.data(), static_cast<qsizetype>(orbit.word.size()));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+enum class WordsRead { Set, Unknown, Twice };
+
+// Sets the option from its value, in any case: unknown where it holds another word, twice where
+// another value was given before.
+WordsRead SetWords(WordOption option, const QString& value, StartOptions& options) {
+    if (option == WordOption::Planet) {
+        const RealOrbit* planet = RealOrbitNamed(value.trimmed().toLower().toStdString());
+        if (planet == nullptr)
+            return WordsRead::Unknown;
+        if (options.planet != nullptr && options.planet != planet)
+            return WordsRead::Twice;
+        options.planet = planet;
+        return WordsRead::Set;
+    }
+    ToolSet tools;
+    for (const QString& word : value.toLower().split(u',', Qt::SkipEmptyParts)) {
+        const auto tool = std::find_if(kToolSwitches.begin(), kToolSwitches.end(),
+            [&](const ToolSwitch& t) { return word.trimmed() == QLatin1String(t.word); });
+        if (tool == kToolSwitches.end())
+            return WordsRead::Unknown;
+        tools.*(tool->field) = true;
+    }
+    if (options.tools && *options.tools != tools)
+        return WordsRead::Twice;
+    options.tools = tools;
+    return WordsRead::Set;
+}
+
 // The value as a number within the option's range; none where it is not one.
 std::optional<int> InRange(const ValuedOption& option, const QString& value) {
     static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
@@ -236,7 +302,14 @@ QString Accepts(const ValuedOption& option, bool english) {
 }
 
 bool Known(const QString& name) {
-    return FlagNamed(name) != nullptr || ValuedNamed(name) != nullptr;
+    return FlagNamed(name) != nullptr || ValuedNamed(name) != nullptr
+        || WordOptionNamed(name).has_value();
+}
+
+// The planet sets Exzentr. 1, which --eccentricity sets too: which one holds is no guess to
+// make for the teacher.
+bool BothSetTheEccentricity(const StartOptions& options) {
+    return options.planet != nullptr && options.eccentricity.has_value();
 }
 
 // What an argument that is no option may have meant: an option written with a dash a word
@@ -302,6 +375,35 @@ StartRequest ReadStartOptions(const QStringList& arguments, const QString& versi
             continue;
         }
 
+        if (const std::optional<WordOption> words = WordOptionNamed(name)) {
+            if (!attached && i + 1 >= arguments.size())
+                return Refuse(QStringLiteral("%1 braucht einen Wert: %2")
+                                  .arg(German(argument), AcceptedWords(*words)),
+                    QStringLiteral("%1 needs a value: %2")
+                        .arg(English(argument), AcceptedWords(*words)));
+            const QString value = attached ? *attached : arguments[++i];
+            const QString given = attached ? argument : argument + u' ' + value;
+            const WordsRead read = SetWords(*words, value, asked.options);
+            if (read == WordsRead::Twice) {
+                const QString option = QStringLiteral("--") + name;
+                return Refuse(QStringLiteral("%1 zweimal, verschieden gesetzt").arg(German(option)),
+                    QStringLiteral("%1 given twice, differently").arg(English(option)));
+            }
+            if (read == WordsRead::Unknown)
+                return Refuse(
+                    QStringLiteral("%1: erlaubt ist %2%3")
+                        .arg(German(given),
+                            *words == WordOption::Tools ? QStringLiteral("eine Liste aus ")
+                                                        : QStringLiteral("einer von "),
+                            AcceptedWords(*words)),
+                    QStringLiteral("%1: must be %2%3")
+                        .arg(English(given),
+                            *words == WordOption::Tools ? QStringLiteral("a list of ")
+                                                        : QStringLiteral("one of "),
+                            AcceptedWords(*words)));
+            continue;
+        }
+
         const ValuedOption* valued = ValuedNamed(name);
         if (valued == nullptr)
             return NoOption(argument);
@@ -333,6 +435,9 @@ StartRequest ReadStartOptions(const QStringList& arguments, const QString& versi
         }
         field = number;
     }
+    if (BothSetTheEccentricity(asked.options))
+        return Refuse(QStringLiteral("--planet und --eccentricity stellen beide Exzentr. 1 ein"),
+            QStringLiteral("--planet and --eccentricity both set Exzentr. 1"));
     return Answer(asked, version);
 }
 
@@ -360,6 +465,20 @@ PageAddressReading ReadPageAddress(const QString& query, const QString& version)
                 reading.ignored << given + u'=' + value;
             continue;
         }
+        if (const std::optional<WordOption> words = WordOptionNamed(name)) {
+            const WordsRead read = SetWords(*words, trimmed, asked.options);
+            if (read == WordsRead::Twice)
+                return refuse(
+                    QStringLiteral("Die Adresse setzt %1 zweimal, verschieden.").arg(given));
+            if (read == WordsRead::Unknown)
+                return refuse(
+                    QStringLiteral("Die Adresse setzt %1=%2: erlaubt %3 %4.")
+                        .arg(given, value,
+                            *words == WordOption::Tools ? QStringLiteral("ist eine Liste aus")
+                                                        : QStringLiteral("ist einer von"),
+                            AcceptedWords(*words)));
+            continue;
+        }
         const ValuedOption* valued = ValuedNamed(name);
         if (valued == nullptr) {
             reading.ignored << (value.isEmpty() ? given : given + u'=' + value);
@@ -381,6 +500,9 @@ PageAddressReading ReadPageAddress(const QString& query, const QString& version)
                               .arg(*number));
         field = number;
     }
+    if (BothSetTheEccentricity(asked.options))
+        return refuse(QStringLiteral(
+            "Die Adresse setzt planet und eccentricity: beide stellen Exzentr. 1 ein."));
     reading.request = Answer(asked, version);
     return reading;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/tool_set.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,6 +16,8 @@ struct StartOptions {
     std::optional<int> zoom; // percent of the desktop's own size, 100 to 400
     std::optional<int> screen; // 1 for the first screen, counted as the system counts them
     std::optional<int> speed; // percent of the planet's own pace, 10 to 100
+    std::optional<ToolSet> tools; // the teacher's tools turned on
+    const RealOrbit* planet = nullptr; // the body whose orbit Exzentr. 1 shows
     bool run = false; // starts the animation
     bool fullscreen = false;
     bool sound = false; // turns the motion's sound on for this start, whatever was remembered
@@ -38,8 +42,9 @@ using StartRequest = std::variant<StartOptions, StartInformation, StartRefusal>;
 
 // Reads the program's arguments (without the program's name): --view 1|2|3,
 // --eccentricity 0..98, --angle 0..360, --companion 0..98, --zoom 100..400, --speed 10..100,
-// --screen N (each
-// as "--name value" or "--name=value", given once, or more than once with the same value),
+// --screen N, --tools with words from areas,keep,landmarks,table,arrows, --planet mercury|venus|
+// earth|mars|jupiter|halley (each as "--name value" or "--name=value", given once, or more than
+// once with the same value; --planet sets Exzentr. 1, so not with --eccentricity),
 // --run, --fullscreen, --sound, --no-sound, --help or -h, --version. `version` is the program's,
 // for --version.
 StartRequest ReadStartOptions(const QStringList& arguments, const QString& version);

@@ -15,30 +15,29 @@ QString SpeedName(int percent) {
         .arg(percent);
 }
 
-TimeTool::TimeTool(QWidget& window, QMenu& menu, std::function<void(int)> paced,
+TimeTool::TimeTool(QWidget& window, QMenu& tools, std::function<void(int)> paced,
     std::function<void(int)> step, std::function<void(const QString&)> tell)
     : QObject(&window)
     , paced_(std::move(paced))
     , tell_(std::move(tell))
     , speeds_(new QActionGroup(this)) {
-    QMenu* tools = menu.addMenu(QStringLiteral("Werkzeuge"));
     for (const int speed : kMenuSpeeds) {
-        QAction* item = tools->addAction(SpeedName(speed));
+        QAction* item = tools.addAction(SpeedName(speed));
         item->setCheckable(true);
         item->setChecked(speed == speed_);
         item->setData(speed);
         speeds_->addAction(item);
         connect(item, &QAction::triggered, this, [this, speed] { SetSpeed(speed, true); });
     }
-    connect(AddKeyedItem(window, *tools, QStringLiteral("Langsamer"), QKeySequence(Qt::Key_F2)),
+    connect(AddKeyedItem(window, tools, QStringLiteral("Langsamer"), QKeySequence(Qt::Key_F2)),
         &QAction::triggered, this, &TimeTool::Slower);
-    tools->addSeparator();
+    tools.addSeparator();
     // A page's keys, which no control of the window uses: the spin edits step with Up and Down.
     connect(
-        AddKeyedItem(window, *tools, QStringLiteral("Schritt vor"), QKeySequence(Qt::Key_PageDown)),
+        AddKeyedItem(window, tools, QStringLiteral("Schritt vor"), QKeySequence(Qt::Key_PageDown)),
         &QAction::triggered, this, [step] { step(+1); });
-    connect(AddKeyedItem(
-                window, *tools, QStringLiteral("Schritt zurück"), QKeySequence(Qt::Key_PageUp)),
+    connect(
+        AddKeyedItem(window, tools, QStringLiteral("Schritt zurück"), QKeySequence(Qt::Key_PageUp)),
         &QAction::triggered, this, [step] { step(-1); });
 }
 

@@ -20,8 +20,9 @@ class TimeTool : public QObject {
 public:
     static constexpr std::array<int, 4> kMenuSpeeds { 100, 50, 25, 10 };
 
-    // `paced` takes the pace in percent, `step` a step of +1 or −1 degree.
-    TimeTool(QWidget& window, QMenu& menu, std::function<void(int)> paced,
+    // Its items go into `tools`, the submenu "Werkzeuge"; `paced` takes the pace in percent,
+    // `step` a step of +1 or −1 degree.
+    TimeTool(QWidget& window, QMenu& tools, std::function<void(int)> paced,
         std::function<void(int)> step, std::function<void(const QString&)> tell);
 
     int Speed() const { return speed_; }

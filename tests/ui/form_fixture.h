@@ -8,11 +8,14 @@
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
 #include "ui/form.h"
+#include "ui/picture_actions.h"
 #include "whole_frame.h"
 
+#include <QAction>
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,6 +68,17 @@ protected:
         return *static_cast<QImage*>(form->backingStore()->paintDevice());
     }
     static QString Text(const TSpinEdit* edit) { return edit->Editor()->text(); }
+    // An item of the picture's menu or its submenus, or of the window's keys, by its text
+    // without the key; null where there is none.
+    QAction* Item(const QString& named) const {
+        for (QAction* item : form->Pictures().Menu()->findChildren<QAction*>())
+            if (item->text().section(u'\t', 0, 0) == named)
+                return item;
+        for (QAction* item : form->actions())
+            if (item->text().section(u'\t', 0, 0) == named)
+                return item;
+        return nullptr;
+    }
 
     FakeErrorBox errorBox;
     ManualCounter counter;

@@ -178,6 +178,45 @@ TEST(FrameDescription, TheThirdLawsSizesAsARatioAndItsPeriods) {
         ThirdLawWords(), "Große Halbachsen außen 1, innen 0,63; Umlaufzeiten 3,6 s und 1,8 s.");
 }
 
+ToolInputs Tools(ToolSet on, const RealOrbit* orbit = nullptr, Revolutions counted = {}) {
+    ToolInputs tools;
+    tools.on = on;
+    tools.realOrbit = orbit;
+    tools.revolutions = counted;
+    return tools;
+}
+
+// The figures the tools write on the picture are in the whole description as well; with every
+// tool off it is what it was.
+TEST(FrameDescription, TheWholeTellsWhatTheToolsShow) {
+    struct Case {
+        View view;
+        ToolInputs tools;
+        const char* says;
+    };
+    const Case cases[] = {
+        { View::FirstLaw, Tools({ .landmarks = true }), "Markiert: Perihel links, Aphel rechts" },
+        { View::FirstLaw, Tools({ .arrows = true }),
+            "Geschwindigkeitspfeil: 1,4-mal so schnell wie im Aphel." },
+        { View::ThirdLaw, Tools({ .table = true }, nullptr, { 2, 4 }),
+            "Umläufe außen 2, innen 4; T Quadrat durch a hoch 3: außen 1,00, innen 1,00." },
+        { View::FirstLaw, Tools({}, RealOrbitNamed("halley")),
+            "Halleyscher Komet: Exzentrizität 0,967, große Halbachse 17,83 AE, Umlaufzeit 75,3 "
+            "Jahre, im Bild 60 %." },
+        { View::SecondLaw, Tools({ .areas = true }),
+            "Flächen beschriftet: gelb 5,7 % in 0,5 s, grün 1,0 % in 0,5 s." },
+    };
+    SectorState sectors = BothRecorded({ 186, 40 }, { 286, 40 }, { 186, 300 }, { 286, 300 });
+    sectors.CounterFrequency = 1000;
+    for (const Case& c : cases) {
+        const std::string whole
+            = Described({ 707, 524, 60, 60, 100, c.view, c.tools }, sectors).whole;
+        EXPECT_NE(whole.find(c.says), std::string::npos) << whole;
+        const std::string plain = Described({ 707, 524, 60, 60, 100, c.view }, sectors).whole;
+        EXPECT_EQ(whole.substr(0, plain.size()), plain) << "the tools' words come last";
+    }
+}
+
 TEST(FrameDescription, AStepByHandIsToldNearOrFarAndFastOrSlow) {
     EXPECT_EQ(StepWords(0, 60), "nah, schnell");
     EXPECT_EQ(StepWords(61, 60), "mittlerer Abstand");

@@ -3,6 +3,7 @@
 // written is reported, leaves nothing behind, and the program goes on.
 #include "picture_fixture.h"
 #include "platform/button.h"
+#include "ui/tool_switches.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -37,6 +38,26 @@ TEST_F(PictureTest, CopiedAndSavedIsTheAreaOnScreenOnEveryScreen) {
         EXPECT_NEAR(saved.dotsPerMeterX() * 0.0254, 96 * Ratio(), 1) << "prints at its size";
     }
     EXPECT_TRUE(errorBox.shown.isEmpty());
+}
+
+// With every tool on, the picture taken along is still the area on screen, tools and all.
+TEST_F(PictureTest, WithTheToolsOnTheSavedPictureIsTheScreen) {
+    form->Tools().SetOn({ true, true, true, true, true });
+    PrepareLesson();
+    form->Timer1Timer();
+    Settle();
+    const QImage shown = Shown();
+    ASSERT_EQ(shown, Plain(ShownFrameDrawnWhole()));
+    ASSERT_NE(shown, Plain(ExpectedFrame(80, 60, form->SpinEdit3->Value(), View::SecondLaw)))
+        << "the tools are drawn";
+    form->Pictures().SaveTo(Path("tools.png"));
+    EXPECT_EQ(Plain(QImage(Path("tools.png"))), shown);
+    form->Pictures().SaveTo(Path("tools.svg"));
+    QFile svg(Path("tools.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("Perihel"));
+    EXPECT_TRUE(text.contains("0,5 s"));
 }
 
 // Dragged to a screen of another scale while its frames fail (an eccentricity typed out of

@@ -1,10 +1,12 @@
 // A prepared start: the window opens with what the command line sets, as if set by hand.
 #include "form_fixture.h"
 #include "ui/prepared_start.h"
+#include "ui/tool_switches.h"
 
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -34,12 +36,30 @@ TEST_F(FormTest, APreparedStartsSpeedSetsTheSlowMotion) {
     EXPECT_EQ(form->Timer1->IntervalMs(), 40);
 }
 
+// --tools and --planet: the tools on and the body's orbit shown from the start, said by the
+// menu's checks as by the frame.
+TEST_F(FormTest, APreparedStartsToolsAndPlanetAreOn) {
+    const StartRequest request
+        = ReadStartOptions({ "--tools", "landmarks,table", "--planet", "mars" }, "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(request));
+    OpenPrepared(*form, std::get<StartOptions>(request));
+    EXPECT_EQ(form->Tools().On(), (ToolSet { .landmarks = true, .table = true }));
+    EXPECT_TRUE(Item(QStringLiteral("Tabelle zum 3. Gesetz"))->isChecked());
+    EXPECT_TRUE(Item(QStringLiteral("Mars"))->isChecked());
+    EXPECT_EQ(Text(form->SpinEdit1), "9");
+    const std::vector<DrawCall>& calls = form->ShownFrame()->Calls();
+    EXPECT_TRUE(std::any_of(
+        calls.begin(), calls.end(), [](const DrawCall& call) { return call.text == "Perihel"; }));
+}
+
 TEST_F(FormTest, APreparedStartWithNothingSetOpensTheDesignTimeWindow) {
     OpenPrepared(*form, StartOptions {});
     EXPECT_TRUE(form->RadioButton1->isChecked());
     EXPECT_EQ(Text(form->SpinEdit3), "60");
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_EQ(form->Timer1->IntervalMs(), TForm1::kTimerIntervalMs);
+    EXPECT_EQ(form->Tools().On(), ToolSet {});
+    EXPECT_EQ(form->Tools().Orbit(), nullptr);
     EXPECT_EQ(Shown(), ExpectedFrame(60, 60, 60));
 }
 

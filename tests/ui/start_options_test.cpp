@@ -94,7 +94,16 @@ INSTANTIATE_TEST_SUITE_P(StartOptions, BadStart,
         BadLine { "one_hyphen", "-run", "did you mean \"--run\"?" },
         BadLine { "zoom_too_small", "--zoom 50", "from 100 to 400" },
         BadLine { "faster_than_the_planet", "--speed 200", "von 10 bis 100" },
-        BadLine { "no_screen_zero", "--screen 0", "die Nummer eines Bildschirms" }),
+        BadLine { "no_screen_zero", "--screen 0", "die Nummer eines Bildschirms" },
+        BadLine { "a_tool_that_is_not", "--tools areas,ruler",
+            "„--tools areas,ruler“: erlaubt ist eine Liste aus areas, keep, landmarks, table, "
+            "arrows" },
+        BadLine { "no_such_body", "--planet=pluto",
+            "must be one of mercury, venus, earth, mars, jupiter, halley" },
+        BadLine { "no_tools_named", "--tools", "braucht einen Wert" },
+        BadLine { "two_planets", "--planet mars --planet earth", "given twice, differently" },
+        BadLine { "planet_and_eccentricity", "--planet mars --eccentricity 60",
+            "--planet und --eccentricity stellen beide Exzentr. 1 ein" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartOptions, HelpAndVersionAreToldInsteadOfStarting) {
@@ -106,6 +115,39 @@ TEST(StartOptions, HelpAndVersionAreToldInsteadOfStarting) {
     const StartRequest version = ReadStartOptions({ "--version" }, "1.0.0");
     ASSERT_TRUE(std::holds_alternative<StartInformation>(version));
     EXPECT_EQ(std::get<StartInformation>(version).text, "kepler 1.0.0\n");
+}
+
+// The teacher's tools and a real orbit, by their words in any case; a word given twice alike.
+TEST(StartOptions, ToolsAndAPlanetAreNamedByWords) {
+    struct Case {
+        QStringList arguments;
+        ToolSet tools;
+        const char* planet;
+    };
+    const Case cases[] = {
+        { { "--tools", "areas,keep" }, { .areas = true, .keepPair = true }, nullptr },
+        { { "--tools=Landmarks,TABLE,arrows", "--planet", "halley" },
+            { .landmarks = true, .table = true, .arrows = true }, "halley" },
+        { { "--planet=Mars", "--planet", "mars", "--tools", "table", "--tools=table" },
+            { .table = true }, "mars" },
+    };
+    for (const Case& c : cases) {
+        const StartRequest request = ReadStartOptions(c.arguments, "1.0.0");
+        ASSERT_TRUE(std::holds_alternative<StartOptions>(request))
+            << qPrintable(c.arguments.join(' '));
+        const auto& options = std::get<StartOptions>(request);
+        EXPECT_EQ(options.tools, c.tools) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(options.planet, c.planet ? RealOrbitNamed(c.planet) : nullptr)
+            << qPrintable(c.arguments.join(' '));
+    }
+    const auto options = std::get<StartOptions>(ReadStartOptions({}, "1.0.0"));
+    EXPECT_FALSE(options.tools.has_value());
+    EXPECT_EQ(options.planet, nullptr);
+    const PageAddressReading page = ReadPageAddress("?tools=areas,table&planet=Earth", "1.0.0");
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(page.request));
+    EXPECT_EQ(
+        std::get<StartOptions>(page.request).tools, (ToolSet { .areas = true, .table = true }));
+    EXPECT_EQ(std::get<StartOptions>(page.request).planet, RealOrbitNamed("earth"));
 }
 
 // A terminal's 80 columns hold every line; a box lays out the same as paragraphs and a table
@@ -198,7 +240,15 @@ INSTANTIATE_TEST_SUITE_P(StartOptions, RefusedPageAddress,
         RefusedAddress {
             "too_slow", "?speed=5", "Die Adresse setzt speed=5: erlaubt sind 10 bis 100." },
         RefusedAddress { "twice_otherwise", "?view=2&view=3",
-            "Die Adresse setzt view zweimal, auf 2 und auf 3." }),
+            "Die Adresse setzt view zweimal, auf 2 und auf 3." },
+        RefusedAddress { "a_tool_that_is_not", "?tools=zirkel",
+            "Die Adresse setzt tools=zirkel: erlaubt ist eine Liste aus areas, keep, landmarks, "
+            "table, arrows." },
+        RefusedAddress { "no_such_body", "?planet=pluto",
+            "Die Adresse setzt planet=pluto: erlaubt ist einer von mercury, venus, earth, mars, "
+            "jupiter, halley." },
+        RefusedAddress { "planet_and_eccentricity", "?planet=mars&eccentricity=9",
+            "Die Adresse setzt planet und eccentricity: beide stellen Exzentr. 1 ein." }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

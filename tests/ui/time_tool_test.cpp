@@ -20,15 +20,6 @@ protected:
             [this](QWidget*, const QString& text) { told << text; } });
         ASSERT_TRUE(ShowActive(*form));
     }
-    QAction* Item(const QString& named) const {
-        for (QAction* item : form->Pictures().Menu()->findChildren<QAction*>())
-            if (item->text().section(u'\t', 0, 0) == named)
-                return item;
-        for (QAction* item : form->actions())
-            if (item->text().section(u'\t', 0, 0) == named)
-                return item;
-        return nullptr;
-    }
     // The first sector as the running animation records it from `angle` in `ticks`, the
     // counter moving on by the timer's interval, in the second law's view and from empty.
     Sector TickedFrom(std::int64_t angle, int ticks) {
