@@ -82,7 +82,8 @@ void DrawLandmarks(Canvas& canvas, const FrameInputs& inputs, const OrbitGeometr
     canvas.TextOut(
         marks.perihelion.x - kTextGap - canvas.TextWidth(perihelion), aboveAxis, perihelion);
     canvas.TextOut(marks.aphelion.x + kTextGap, aboveAxis, "Aphel");
-    CentredLines(canvas, f.x, orbit.cy + kTextGap + kCrossArm, { "Brennpunkt" });
+    // Beside the cross rather than under it, clear of the Sun's name on all but near-circles.
+    canvas.TextOut(f.x + kTextGap, orbit.cy + kTextGap, "Brennpunkt");
     CentredLines(canvas, Half(marks.centre.x + marks.aphelion.x), aboveAxis, { "a" });
     canvas.TextOut(marks.centre.x + kTextGap,
         Half(marks.centre.y + marks.minorVertex.y) - Half(kLineHeight), "b");
