@@ -2,11 +2,14 @@
 // PNG, and beside it a PNG of where its labels lie (black), which the browser sets with its own
 // fonts:
 //   frame_picture WIDTH HEIGHT ECCENTRICITY COMPANION ANGLE VIEW RATIO FRAME.png LABELS.png
-// VIEW is 1, 2 or 3; RATIO the screen's pixels to a pixel of the frame.
+//                 [TOOLS [PLANET]]
+// VIEW is 1, 2 or 3; RATIO the screen's pixels to a pixel of the frame; TOOLS and PLANET as the
+// page's address names them ("landmarks,arrows", "mars").
 #include "manual_counter.h"
 #include "raster/call_bounds.h"
 #include "raster/device_pixels.h"
 #include "render/frame.h"
+#include "ui/start_options.h"
 #include "whole_frame.h"
 
 #include <QGuiApplication>
@@ -15,17 +18,30 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
-    if (argc != 10) {
+    if (argc < 10 || argc > 12) {
         std::fputs("frame_picture WIDTH HEIGHT ECCENTRICITY COMPANION ANGLE VIEW RATIO FRAME.png "
-                   "LABELS.png\n",
+                   "LABELS.png [TOOLS [PLANET]]\n",
             stderr);
         return 2;
     }
     QGuiApplication application(argc, argv); // the labels' fonts
     const auto number = [&](int i) { return std::atoi(argv[i]); };
     const QSize size(number(1), number(2));
-    const FrameInputs inputs { size.width(), size.height(), number(3), number(4), number(5),
+    FrameInputs inputs { size.width(), size.height(), number(3), number(4), number(5),
         static_cast<View>(number(6) - 1) };
+    if (argc > 10) {
+        const QString query
+            = QStringLiteral("tools=%1%2")
+                  .arg(QString::fromUtf8(argv[10]),
+                      argc > 11 ? QStringLiteral("&planet=") + QString::fromUtf8(argv[11])
+                                : QString());
+        const StartRequest read = ReadPageAddress(query, QString()).request;
+        if (!std::holds_alternative<StartOptions>(read))
+            return 2;
+        const StartOptions& options = std::get<StartOptions>(read);
+        inputs.tools.on = options.tools.value_or(ToolSet {});
+        inputs.tools.realOrbit = options.planet;
+    }
     DisplayList calls;
     SectorState sectors;
     const ManualCounter counter;

@@ -105,12 +105,14 @@ async def settled(browser, seconds=0.5):
 
 
 def desktop_frame(frame_picture, inputs, size=AREA[2:], ratio=1):
-    """The desktop's frame of the size for the inputs (eccentricity, companion, angle, view) at
-    the screen's pixels, and where its labels lie."""
+    """The desktop's frame of the size for the inputs (eccentricity, companion, angle, view, and
+    where given the tools and the planet as the address names them) at the screen's pixels, and
+    where its labels lie."""
     with tempfile.TemporaryDirectory() as folder:
         frame, labels = os.path.join(folder, "frame.png"), os.path.join(folder, "labels.png")
-        subprocess.run([frame_picture, str(size[0]), str(size[1])] + [str(i) for i in inputs]
-                       + [str(ratio), frame, labels], check=True,
+        subprocess.run([frame_picture, str(size[0]), str(size[1])]
+                       + [str(i) for i in inputs[:4]] + [str(ratio), frame, labels]
+                       + [str(i) for i in inputs[4:]], check=True,
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), stderr=subprocess.DEVNULL)
         return png_pixels.read(frame), png_pixels.read(labels)
 
@@ -322,6 +324,20 @@ async def test_served(build, server, frame_picture):
             if "forcedownload" in query:
                 check(any("forcedownload=1" in line for line in browser.console),
                       f"the console names what {query} sets that the program does not know")
+
+    # The teacher's tools from the address are the desktop's drawing; their keys are the
+    # program's, not the browser's (F3 would search the page).
+    async with Browser(WIDTH, HEIGHT) as browser:
+        seconds, shot = await first_frame(browser, address + "?tools=landmarks,arrows&planet=mars")
+        desktop, labels = desktop_frame(frame_picture, (9, 60, 60, 1, "landmarks,arrows", "mars"))
+        count, first = (shot.differing(desktop, AREA, labels) if seconds is not None
+                        else (None, None))
+        check(count == 0, "the tools the address turns on are the desktop's, outside the labels"
+              + (f" ({count} pixels differ, the first at {first})" if count else ""))
+        await browser.key("F3", key_code=114)
+        await asyncio.sleep(1)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check(told == "Flächen messen: an", f"F3 switches a tool on the page and says so ({told!r})")
 
     async with Browser(WIDTH, HEIGHT) as browser:
         await browser.open(address + "?eccentricity=150")
