@@ -120,6 +120,24 @@ TEST(Lesson, TheContextMenuSavesThePictureThroughTheDialog) {
     EXPECT_EQ(differing, 0) << "what the area shows";
 }
 
+// The teacher's tools from a launcher, and their keys in the real window: Mars's orbit with
+// its landmarks, whose black marks, axes and names go with F6.
+TEST(Lesson, TheToolsFromALauncherAndTheirKeys) {
+    KeplerProcess kepler({ "--tools", "landmarks", "--planet", "mars" });
+    ASSERT_TRUE(kepler.Started());
+    const QColor black(0, 0, 0);
+    const int marked = CountColour(kepler.Capture(), black, kDrawingArea);
+    const QRect orbit = ColourExtent(kepler.Capture(), kOrbitBlue, kDrawingArea);
+    // At Mars's 9 % the orbit is nearly a circle.
+    EXPECT_NEAR(double(orbit.height()) / orbit.width(), 1, 0.02);
+    kepler.Key("F6");
+    int plain = marked;
+    EXPECT_TRUE(WaitUntil(
+        [&] { return (plain = CountColour(kepler.Capture(), black, kDrawingArea)) < marked / 2; },
+        5s))
+        << marked << " black pixels with the landmarks, " << plain << " after F6";
+}
+
 // A teacher's launcher with a slip in it: the program says what it accepts, and opens no
 // window. kepler.exe has no terminal to say it on, nor has a Linux program started from a
 // desktop entry (here as GLib's launchers start it): it says it in a box, and the Linux one
