@@ -9,6 +9,7 @@
 //   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--sound] [--bare | --limit]
 // (--sound: the program with its sound on, played through the system's sound server)
 #include "blank_presenter.h"
+#include "limit_window.h"
 #include "counter/performance_counter.h"
 #include "orbit/orbit_fit.h"
 #include "orbit/rounding.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -124,57 +124,9 @@ int MeasureBare(const Options& o) {
     return MeasureTicks("bare presenter", o, window, [&](long) { box.PresentBlank(); });
 }
 
-// The limit program's drawing area: a white picture it keeps, with a dot on it.
-class DotArea final : public QWidget {
-public:
-    explicit DotArea(QWidget* parent)
-        : QWidget(parent) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-    // Moves the dot and repaints where it was and where it is.
-    void MoveDot(QPoint centre) {
-        const QRect was = dot_;
-        dot_ = QRect(centre - QPoint(12, 12), QSize(24, 24));
-        repaint(QRegion(was) + QRegion(dot_));
-    }
-
-protected:
-    // At the screen's own pixels, as kepler draws its frame.
-    void resizeEvent(QResizeEvent*) override {
-        const qreal ratio = devicePixelRatioF();
-        picture_ = QImage(QSizeF(size() * ratio).toSize(), QImage::Format_RGB32);
-        picture_.setDevicePixelRatio(ratio);
-        picture_.fill(Qt::white);
-    }
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        for (const QRect& r : event->region())
-            painter.drawImage(QRectF(r), picture_,
-                QRectF(QPointF(r.topLeft()) * picture_.devicePixelRatio(),
-                    QSizeF(r.size()) * picture_.devicePixelRatio()));
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::red);
-        painter.drawEllipse(dot_);
-    }
-
-private:
-    QImage picture_;
-    QRect dot_;
-};
-
 int MeasureLimit(const Options& o) {
-    QWidget window;
-    DotArea area(ProgramSizedWindow(window, "limit", o));
-    area.resize(o.size);
-    QLineEdit angle(&window);
-    angle.setGeometry(o.size.width() + 96, 56, 56, 26);
-    return MeasureTicks("limit", o, window, [&](long tick) {
-        const double a = (tick % 361) * 3.14159265358979 / 180;
-        area.MoveDot(QPoint(int(o.size.width() / 2 - o.size.width() * 0.4 * std::cos(a)),
-            int(o.size.height() / 2 - o.size.height() * 0.4 * std::sin(a))));
-        angle.setText(QString::number(tick % 361));
-    });
+    LimitWindow window(o.size, TForm1::kPanelWidth);
+    return MeasureTicks("limit", o, window, [&](long tick) { window.Tick(tick); });
 }
 
 int MeasureProgram(const Options& o) {
