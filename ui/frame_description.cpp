@@ -107,9 +107,13 @@ std::string ToolWords(const FrameInputs& inputs, const SectorState& sectors) {
     if (tools.on == ToolSet {} && tools.realOrbit == nullptr)
         return "";
     std::string words;
-    if (tools.realOrbit != nullptr)
-        words += " " + OrbitWords(tools.realOrbit).toStdString() + ", im Bild "
+    // Appended piece by piece: MinGW's GCC 12 warns of an overlap that cannot be in
+    // " " + OrbitWords(…).
+    if (tools.realOrbit != nullptr) {
+        words += " ";
+        words += OrbitWords(tools.realOrbit).toStdString() + ", im Bild "
             + std::to_string(inputs.p1) + " %.";
+    }
     const OrbitGeometry orbit = FitOrbits(inputs.width, inputs.height, inputs.p1, inputs.p2);
     const TPoint sun { Round(orbit.SunX()), orbit.cy };
     if (tools.on.areas && inputs.view == View::SecondLaw) {
