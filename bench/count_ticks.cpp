@@ -2,7 +2,9 @@
 // ticks from the warm-up on are counted by callgrind (run under it with --collect-atstart=no),
 // everything the process does between them included: the timer's handler, the frame, the
 // repaint and the flush. Beside that it prints the X requests a tick (from the connection's
-// sequence numbers), and without callgrind the device pixels painted a tick and the pixels
+// sequence numbers), and says "counting" where the counted ticks begin, for the X server's
+// instructions to be counted beside them; without callgrind the device pixels drawn a tick
+// (kepler's damage), those the window system is asked to show (the paints' regions) and the pixels
 // that changed between the two frames.
 //
 //   count_ticks --program kepler|limit [--size WxH] [--ticks N] [--warmup N] [--instructions]
@@ -23,6 +25,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <valgrind/callgrind.h>
 #include <xcb/xcb.h>
 
@@ -94,10 +97,13 @@ public:
         : options_(options)
         , painted_(area) { }
 
-    // Called at each tick's end, with the image the area shows now where pixels are compared.
-    void Ticked(const std::function<QImage()>& shown) {
+    // Called at each tick's end, with the image the area shows now where pixels are compared,
+    // and the device pixels the tick drew.
+    void Ticked(const std::function<QImage()>& shown, const std::function<long long()>& drawn) {
         ++ticks_;
         if (ticks_ == options_.warmup) {
+            // For whoever counts the X server's part: from here.
+            std::printf("counting\n");
             requests_ = RequestsSent();
             painted_.pixels = 0;
             if (options_.instructions) {
@@ -106,6 +112,8 @@ public:
             }
         }
         if (!options_.instructions && ticks_ >= options_.warmup) {
+            if (ticks_ > options_.warmup)
+                drawn_ += drawn();
             painted_.counting = false;
             QImage now = shown();
             painted_.counting = true;
@@ -122,10 +130,11 @@ public:
             if (options_.instructions)
                 CALLGRIND_TOGGLE_COLLECT;
             const double n = double(options_.ticks);
-            std::printf("ticks %ld requests %.2f", options_.ticks, (RequestsSent() - requests_) / n);
+            std::printf(
+                "ticks %ld requests %.2f", options_.ticks, (RequestsSent() - requests_) / n);
             if (!options_.instructions)
-                std::printf(" painted %.0f changed %.0f", double(painted_.pixels) / n,
-                    double(changed_) / n);
+                std::printf(" drawn %.0f shown %.0f changed %.0f", double(drawn_) / n,
+                    double(painted_.pixels) / n, double(changed_) / n);
             std::printf("\n");
             QApplication::exit(0);
         }
@@ -137,6 +146,7 @@ private:
     long ticks_ = 0;
     unsigned requests_ = 0;
     long long changed_ = 0;
+    long long drawn_ = 0;
     QImage last_;
 };
 
@@ -148,8 +158,21 @@ int CountKepler(const Options& o) {
     form.RadioButton2->setChecked(true);
     form.show();
     Count count(o, *form.PaintBox1);
-    QObject::connect(form.Timer1, &TTimer::Tick, &form,
-        [&] { count.Ticked([&] { return form.PaintBox1->Picture(); }); });
+    // The frame before the tick, whose damage against the next is what the tick draws.
+    std::optional<DisplayList> before;
+    QObject::connect(form.Timer1, &TTimer::Tick, &form, [&] {
+        const auto drawn = [&] {
+            long long pixels = 0;
+            if (before && form.ShownFrame() != nullptr)
+                for (const QRect& r : Damage(*before, *form.ShownFrame(), form.PaintBox1->size(),
+                         form.PaintBox1->devicePixelRatioF()))
+                    pixels += static_cast<long long>(r.width()) * r.height();
+            return pixels;
+        };
+        count.Ticked([&] { return form.PaintBox1->Picture(); }, drawn);
+        if (!o.instructions && form.ShownFrame() != nullptr)
+            before = *form.ShownFrame();
+    });
     QTimer::singleShot(500, [&] { form.Button1->click(); });
     return QApplication::exec();
 }
@@ -164,7 +187,8 @@ int CountLimit(const Options& o) {
     long tick = 0;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         window.Tick(tick++);
-        count.Ticked([&] { return window.Area().grab().toImage(); });
+        // What the limit draws is what it shows: the dot where it was and is.
+        count.Ticked([&] { return window.Area().grab().toImage(); }, [] { return 0LL; });
     });
     QTimer::singleShot(500, [&] { timer.start(); });
     return QApplication::exec();

@@ -13,6 +13,7 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointingDevice>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <new>
 #include <utility>
@@ -165,9 +167,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // Where no frame covers the area (none given yet, or the last one failed after a resize)
     // it shows the window's background.
     QRegion covered = shown_ ? asked & QRect(QPoint(), shown_->size) : QRegion();
-    // Nothing may be thrown into Qt's painting.
+    // Nothing may be thrown into Qt's painting. Every pixel of the paint's region is drawn: a
+    // window system may hand the paint a buffer that holds an older frame there.
     try {
-        PaintFrame(painter, covered, ratio);
+        PaintFrame(painter, DeviceCover(covered, ratio), ratio);
     } catch (const std::exception& failure) {
         covered = QRegion();
         emit DrawingFailed(QString::fromLocal8Bit(failure.what()));
@@ -179,9 +182,32 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 // Each band of the frame is drawn into a small image and copied into the window's buffer one to
 // one, at the buffer's own pixels, from where the area begins in it: the buffer is the window
 // system's, and is only ever painted into, as any widget paints.
-void TPaintBox::PaintFrame(QPainter& painter, const QRegion& region, qreal ratio) const {
-    if (region.isEmpty())
+void TPaintBox::PaintFrame(QPainter& painter, const QRegion& device, qreal ratio) const {
+    if (device.isEmpty())
         return;
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const QPoint at(int(std::round(origin.x())), int(std::round(origin.y())));
+    // The engine's pixels are 32 bits with an opaque alpha, the same in the window system's
+    // image with an alpha channel or without: drawn there straight, where the paint's region
+    // is, they are all the paint costs. (Qt shows that region from the buffer once the paint
+    // ends; the buffer is the paint's device until then.)
+    // (Not where the paint goes elsewhere: a grab, or the widget rendered into a picture.)
+    const QImage* buffer = WindowBuffer();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (buffer != nullptr && engine != nullptr && engine->paintDevice() == buffer && at.x() >= 0
+        && at.y() >= 0
+        && (buffer->format() == QImage::Format_RGB32
+            || buffer->format() == QImage::Format_ARGB32_Premultiplied)) {
+        const QSize shown = DeviceSizeShown().boundedTo(buffer->size() - QSize(at.x(), at.y()));
+        if (shown.isEmpty())
+            return;
+        QImage area(const_cast<uchar*>(buffer->constBits())
+                + std::ptrdiff_t { at.y() } * buffer->bytesPerLine()
+                + std::ptrdiff_t { at.x() } * 4,
+            shown.width(), shown.height(), buffer->bytesPerLine(), QImage::Format_RGB32);
+        DrawFrameRegion(shown_->calls, area, ratio, device, background_);
+        return;
+    }
     // The painter goes back to the area's logical pixels however the drawing ends, since what
     // the frame leaves uncovered is painted through it next.
     painter.save();
@@ -189,12 +215,8 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& region, qreal ratio
         QPainter& painter;
         ~Restore() { painter.restore(); }
     } restore { painter };
-    const QRegion device = DeviceCover(region, ratio);
     const QTransform toBuffer = painter.deviceTransform();
-    const QPointF origin = toBuffer.map(QPointF(0, 0));
-    painter.setWorldTransform(
-        QTransform::fromTranslate(std::round(origin.x()), std::round(origin.y()))
-        * toBuffer.inverted());
+    painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * toBuffer.inverted());
     DrawFrameBands(shown_->calls, ratio, device, background_,
         [&](const QImage& band, QPoint area, const QRect& rect) {
             painter.drawImage(rect.topLeft(), band, rect.translated(-area));

@@ -74,8 +74,10 @@ private:
     QSize DeviceSizeShown() const;
     // Makes the frame the one shown; returns the part of the area to paint anew for it.
     QRegion Replace(Frame frame);
-    // Paints the shown frame within the region (of the area), at the buffer's own pixels.
-    void PaintFrame(QPainter& painter, const QRegion& region, qreal ratio) const;
+    // Draws the shown frame within the region of the buffer's own pixels (of the area):
+    // straight into the window's buffer where the drawing engine can write its pixels,
+    // otherwise band by band through the painter.
+    void PaintFrame(QPainter& painter, const QRegion& device, qreal ratio) const;
 
     Rgb background_;
     FrameSource source_;

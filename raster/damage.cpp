@@ -293,11 +293,9 @@ template <class Map> QRegion UnionOfMapped(const QRegion& region, Map&& map) {
             continue;
         if (bands.empty() || bands.back().top != top || bands.back().bottom != bottom)
             bands.push_back({ top, bottom, {} });
-        auto& columns = bands.back().columns;
-        if (!columns.empty() && left <= columns.back().second)
-            columns.back().second = std::max(columns.back().second, right);
-        else
-            columns.emplace_back(left, right);
+        // Several of the region's bands may map to one, each with its columns from the left:
+        // the slices below sort and join them.
+        bands.back().columns.emplace_back(left, right);
     }
     std::vector<int> cuts;
     for (const Band& band : bands)

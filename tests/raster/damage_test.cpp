@@ -289,6 +289,18 @@ TEST_P(AtRatio, LogicalCoverHoldsTheDeviceDamage) {
     }
 }
 
+// Regression: where several bands of the damage map to one row of the frame's pixels, each
+// band's columns count, in whatever order they come: at 3 device pixels to a pixel, a run at
+// the right of one device row and one at the left of the next lost the left one.
+TEST(Damage, LogicalCoverJoinsTheColumnsOfBandsThatMapToOneRow) {
+    QRegion device;
+    device += QRect(30, 0, 3, 1);
+    device += QRect(0, 1, 3, 1);
+    const QRegion cover = LogicalCover(device, 3, QSize(20, 10));
+    EXPECT_TRUE(cover.contains(QPoint(10, 0)));
+    EXPECT_TRUE(cover.contains(QPoint(0, 0)));
+}
+
 // What a paint of a region draws at a screen's pixels: each rectangle from the device pixel its
 // corner lies in to the one its far corner does, all of them together (and so all that Qt
 // clips the paint to), however the rectangles' bands meet there.
