@@ -4,7 +4,8 @@
     make_page.py TEMPLATE OUTPUT ICON PROGRAM_JS [--one-file --notices NOTICES]
 
 Beside the program's files, the page names them (the icon and the program's script as files
-next to it); in one file, it carries the icon and the script inside, the script with the
+next to it, the manifest a tablet puts the page on its home screen by, and the worker that
+keeps the files for a page opened without a network); in one file, it carries the icon and the script inside, the script with the
 program's code in it, so that the page opens from a disc by double click, and the licence
 notices of what the program contains, which the folder carries as a file of their own.
 """
@@ -36,8 +37,13 @@ def main():
     else:
         icon_ref = icon.name
         program_ref = '<script src="' + program.name + '"></script>'
+    # A file opened from a disc has no worker, nor a home screen's manifest, and needs neither.
+    home_screen = "" if one_file else (
+        '<link rel="manifest" href="manifest.webmanifest">\n'
+        '<link rel="apple-touch-icon" href="kepler-256.png">\n'
+        '<meta name="theme-color" content="#ffffff">')
     for token, value in (("@ICON@", icon_ref), ("@IN_ONE_FILE@", "true" if one_file else "false"),
-                         ("@PROGRAM@", program_ref)):
+                         ("@PROGRAM@", program_ref), ("@HOME_SCREEN@", home_screen)):
         page = page.replace(token, value)
     output.write_text(page, encoding="utf-8")
 

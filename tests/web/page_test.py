@@ -434,6 +434,35 @@ async def test_first_frames(build, server, frame_picture, openings=10):
                   + (f" ({count} pixels differ, the first at {first})" if count else ""))
 
 
+async def test_offline(build):
+    """A page once opened opens again when its server is gone, as on a tablet without Wi-Fi."""
+    server = serve(build / "kepler-web")
+    address = f"http://127.0.0.1:{server.server_port}/"
+    async with Browser(WIDTH, HEIGHT) as browser:
+        seconds, _ = await first_frame(browser, address)
+        check(seconds is not None, "the page opens with its server")
+        kept = await browser.evaluate("""navigator.serviceWorker.ready
+          .then(() => caches.keys())
+          .then((names) => Promise.all(names.map((name) => caches.open(name).then((c) => c.keys()))))
+          .then((lists) => lists.flat().map((request) => new URL(request.url).pathname))""")
+        wanted = {"/", "/index.html", "/kepler.js", "/kepler.wasm", "/manifest.webmanifest",
+                  "/kepler-256.png"}
+        check(kept is not None and wanted <= set(kept),
+              f"its worker keeps the page's files ({sorted(kept or [])})")
+        manifest = await browser.evaluate(
+            "fetch('manifest.webmanifest').then((response) => response.json())")
+        check(manifest is not None and manifest["name"] == "Keplersche Gesetze"
+              and manifest["lang"] == "de" and manifest["display"] == "standalone"
+              and any(icon["sizes"] == "256x256" for icon in manifest["icons"]),
+              "its manifest names it, in German, with its icon, to stand on a home screen")
+        server.shutdown()
+        server.server_close()
+        seconds, shot = await first_frame(browser, address + "?view=2")
+        check(seconds is not None and shows_a_frame(shot),
+              "without its server the page opens again from what its worker kept, with the "
+              "address's options")
+
+
 def test_files(build):
     """What the folder and the single file carry besides the program."""
     folder = build / "kepler-web"
@@ -446,6 +475,11 @@ def test_files(build):
           "the folder carries Qt's licence notices, the single file inside")
     check(not any("qtlogo" in text or "Qt for WebAssembly" in text for text in (page, one)),
           "neither page shows Qt's logo or page text")
+    worker = (folder / "service-worker.js").read_text(encoding="utf-8")
+    check('rel="manifest"' in page and "serviceWorker" in page and '"kepler.wasm"' in worker
+          and "@VERSION@" not in worker and 'rel="manifest"' not in one,
+          "the folder's page has a manifest and a worker that keeps its files; the single file, "
+          "opened from a disc, neither")
 
 
 def report_sizes(build):
@@ -466,6 +500,7 @@ async def main(build, frame_picture):
         await test_first_frames(build, server, frame_picture)
     finally:
         server.shutdown()
+    await test_offline(build)
     test_files(build)
     report_sizes(build)
     print(f"{len(failures)} of the page's checks failed" if failures else "every check passed")
