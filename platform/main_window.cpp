@@ -56,3 +56,11 @@ void LeaveFillingScreen(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
 #endif
 }
+
+bool PanelBelowWhenTall() {
+#ifdef Q_OS_WASM
+    return true;
+#else
+    return false;
+#endif
+}

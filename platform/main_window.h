@@ -10,3 +10,7 @@ void ShowMainWindow(QWidget& window, bool fillScreen);
 // window always fills the page, and these switch the browser's own full screen.
 void ToggleFillingScreen(QWidget& window);
 void LeaveFillingScreen(QWidget& window);
+
+// Whether a window taller than wide has its panel below its picture rather than beside it: on a
+// web page, which a tablet held upright makes tall; a desktop's window keeps its layout.
+bool PanelBelowWhenTall();

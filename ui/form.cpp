@@ -417,7 +417,15 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
-    Panel1->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
-    PaintBox1->setGeometry(0, 0, std::max(0, width() - kPanelWidth), height());
+    if (PanelBelowWhenTall() && height() > width()) {
+        // A tablet held upright: the picture takes the page's width, the panel the rows below
+        // it, centred; the controls and their order stay as they are.
+        const int top = std::max(0, height() - kPanelHeightBelow);
+        Panel1->setGeometry((width() - kPanelWidth) / 2, top, kPanelWidth, height() - top);
+        PaintBox1->setGeometry(0, 0, width(), top);
+    } else {
+        Panel1->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
+        PaintBox1->setGeometry(0, 0, std::max(0, width() - kPanelWidth), height());
+    }
     QWidget::resizeEvent(event);
 }

@@ -53,6 +53,9 @@ public:
     static constexpr int kClientWidth = 871;
     static constexpr int kClientHeight = 524;
     static constexpr int kPanelWidth = 164;
+    // Below the picture, where a page taller than wide puts it: its controls end 233 pixels
+    // down.
+    static constexpr int kPanelHeightBelow = 244;
     // At the planet's own pace (lesson/planet_time.h); a slow motion lengthens it.
     static constexpr int kTimerIntervalMs = static_cast<int>(kPlanetMsPerDegree);
 

@@ -434,6 +434,28 @@ async def test_first_frames(build, server, frame_picture, openings=10):
                   + (f" ({count} pixels differ, the first at {first})" if count else ""))
 
 
+async def test_portrait(server, frame_picture):
+    """A tablet held upright: the picture takes the page's width, the panel goes below it, and
+    the picture is the desktop's frame of its size."""
+    width, height = 768, 1024
+    panel_height = 244  # the panel below the picture, its controls 233 pixels high
+    async with Browser(width, height) as browser:
+        seconds, shot = await first_frame(browser, f"http://127.0.0.1:{server.server_port}/")
+        area = (width, height - panel_height)
+        frame, labels = desktop_frame(frame_picture, (60, 60, 60, 1), size=area)
+        count, first = (shot.differing(frame, (0, 0) + area, labels) if seconds is not None
+                        else (-1, None))
+        check(count == 0, "upright, the picture is the desktop's frame of the page's width"
+              + (f" ({count} pixels differ, the first at {first})" if count else ""))
+        # The angle's up arrow, in the panel centred below the picture.
+        panel_left = (width - PANEL_WIDTH) // 2
+        await browser.hold(panel_left + ANGLE_UP[0] - (WIDTH - PANEL_WIDTH), area[1] + ANGLE_UP[1],
+                           0.1)
+        await asyncio.sleep(0.5)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check(told.startswith("61°"), f"the panel below works: its arrow steps the angle ({told!r})")
+
+
 async def test_offline(build):
     """A page once opened opens again when its server is gone, as on a tablet without Wi-Fi."""
     server = serve(build / "kepler-web")
@@ -498,6 +520,7 @@ async def main(build, frame_picture):
         await test_served(build, server, frame_picture)
         await test_one_file(build)
         await test_first_frames(build, server, frame_picture)
+        await test_portrait(server, frame_picture)
     finally:
         server.shutdown()
     await test_offline(build)
