@@ -9,8 +9,8 @@
 //   kepler_measure [--size WxH] [--view 1|2|3] [--seconds S] [--sound] [--bare | --limit]
 // (--sound: the program with its sound on, played through the system's sound server)
 #include "blank_presenter.h"
-#include "limit_window.h"
 #include "counter/performance_counter.h"
+#include "limit_window.h"
 #include "orbit/orbit_fit.h"
 #include "orbit/rounding.h"
 #include "platform/button.h"

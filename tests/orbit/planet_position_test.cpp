@@ -1,6 +1,5 @@
-#include "orbit/planet_position.h"
-
 #include "orbit/kepler_solver.h"
+#include "orbit/planet_position.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
