@@ -32,6 +32,14 @@ protected:
         ASSERT_TRUE(ShowActive(*form));
     }
 
+    // The window with a timer that counts as running but never ticks (the test ticks it), and
+    // what it tells assistive technology written down.
+    void CreateTicked(QStringList& told) {
+        form = std::make_unique<TForm1>(
+            FormServices { errorBox, counter, [] {}, [](QTimer&) { return true; },
+                [&told](QWidget*, const QString& text) { told << text; } });
+        ASSERT_TRUE(ShowActive(*form));
+    }
     // Lets queued work run: error reports are shown once the handler has ended.
     static void Settle() { QCoreApplication::processEvents(); }
 

@@ -13,13 +13,7 @@ namespace {
 
 class TimeToolTest : public FormTest {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>(FormServices { errorBox, counter, [] {},
-            // The timer counts as running but never ticks: the test ticks it.
-            [](QTimer&) { return true; },
-            [this](QWidget*, const QString& text) { told << text; } });
-        ASSERT_TRUE(ShowActive(*form));
-    }
+    void SetUp() override { CreateTicked(told); }
     // The first sector as the running animation records it from `angle` in `ticks`, the
     // counter moving on by the timer's interval, in the second law's view and from empty.
     Sector TickedFrom(std::int64_t angle, int ticks) {

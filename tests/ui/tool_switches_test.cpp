@@ -11,13 +11,7 @@ namespace {
 
 class ToolSwitchesTest : public FormTest {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>(FormServices { errorBox, counter, [] {},
-            // The timer counts as running but never ticks: the test ticks it.
-            [](QTimer&) { return true; },
-            [this](QWidget*, const QString& text) { told << text; } });
-        ASSERT_TRUE(ShowActive(*form));
-    }
+    void SetUp() override { CreateTicked(told); }
     bool Shows(const std::string& text) const {
         const std::vector<DrawCall>& calls = form->ShownFrame()->Calls();
         return std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
