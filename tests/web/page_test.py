@@ -456,6 +456,45 @@ async def test_portrait(server, frame_picture):
         check(told.startswith("61°"), f"the panel below works: its arrow steps the angle ({told!r})")
 
 
+async def report_cost(server, frame_picture):
+    """The page's cost a tick, from the browser's own account of its main thread's tasks, while
+    the second law runs, at 1035 × 700 and at 2048 × 1536 device pixels, beside the desktop
+    program's CPU time a tick in a window of the same drawing area; and the page's pace."""
+    measure = pathlib.Path(frame_picture).parents[2] / "bench" / "kepler_measure"
+    address = f"http://127.0.0.1:{server.server_port}/?view=2&run"
+    for width, height, ratio in ((1035, 700, 1), (1024, 768, 2)):
+        async with Browser(width, height, ratio=ratio) as browser:
+            if (await first_frame(browser, address))[0] is None:
+                continue
+            await browser.send("Performance.enable")
+
+            async def reading():
+                metrics = (await browser.send("Performance.getMetrics"))["metrics"]
+                told = await browser.evaluate("document.getElementById('told').textContent") or ""
+                found = re.search(r"bei (\d+)°", told)
+                task = next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+                return time.monotonic(), task, int(found.group(1)) if found else None
+
+            await asyncio.sleep(1)
+            t0, task0, angle0 = await reading()
+            await asyncio.sleep(3)  # fewer than a revolution's 361 ticks at the planet's pace
+            t1, task1, angle1 = await reading()
+        if angle0 is None or angle1 is None or angle0 == angle1:
+            print(f"     figure: at {width * ratio} x {height * ratio} the angle could not be read")
+            continue
+        ticks = (angle1 - angle0) % 361
+        area = f"{width - PANEL_WIDTH}x{height}"
+        desktop = subprocess.run(
+            ["xvfb-run", "-a", "-s", f"-screen 0 {width * ratio + 64}x{height * ratio + 64}x24",
+             str(measure), "--view", "2", "--size", area, "--seconds", "3"],
+            env=dict(os.environ, QT_SCALE_FACTOR=str(ratio)), capture_output=True, text=True)
+        own = re.search(r"\(([0-9.]+) ms per tick\)", desktop.stdout)
+        print(f"     figure: at {width * ratio} x {height * ratio} device pixels the page takes "
+              f"{(task1 - task0) * 1000 / ticks:.2f} ms of its main thread a tick, pace "
+              f"{ticks / (t1 - t0) / 100:.2f}; the desktop program "
+              + (f"{own.group(1)} ms of CPU a tick" if own else "could not be measured"))
+
+
 async def test_offline(build):
     """A page once opened opens again when its server is gone, as on a tablet without Wi-Fi."""
     server = serve(build / "kepler-web")
@@ -521,6 +560,7 @@ async def main(build, frame_picture):
         await test_one_file(build)
         await test_first_frames(build, server, frame_picture)
         await test_portrait(server, frame_picture)
+        await report_cost(server, frame_picture)
     finally:
         server.shutdown()
     await test_offline(build)
