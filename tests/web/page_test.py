@@ -469,9 +469,17 @@ async def report_cost(server, frame_picture):
             await browser.send("Performance.enable")
 
             async def reading():
+                # The angle as the description tells it when it changes, twice a second; the
+                # live region holds the notices between.
+                last = await browser.evaluate("document.getElementById('told').textContent")
+                for _ in range(100):
+                    told = await browser.evaluate("document.getElementById('told').textContent")
+                    found = re.search(r"bei (\d+)°", told or "")
+                    if found and told != last:
+                        break
+                    last = told
+                    await asyncio.sleep(0.02)
                 metrics = (await browser.send("Performance.getMetrics"))["metrics"]
-                told = await browser.evaluate("document.getElementById('told').textContent") or ""
-                found = re.search(r"bei (\d+)°", told)
                 task = next(m["value"] for m in metrics if m["name"] == "TaskDuration")
                 return time.monotonic(), task, int(found.group(1)) if found else None
 
