@@ -66,7 +66,7 @@ void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
         screen.pixels.fill(Qt::magenta); // whatever the window system's buffer held
         paint = QRect(QPoint(), size);
     } else {
-        paint = LogicalCover(Damage(*screen.frame, next, size, ratio), ratio, size);
+        paint = LogicalCover(FewRectangles(Damage(*screen.frame, next, size, ratio)), ratio, size);
     }
     DrawFrameRegion(
         next, screen.pixels, ratio, DeviceRegion(paint, ratio) & screen.pixels.rect(), kWhite);

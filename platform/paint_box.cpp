@@ -92,8 +92,8 @@ QRegion TPaintBox::Replace(Frame frame) {
     const qreal ratio = BufferRatio();
     QRegion changed;
     if (shown_ && frame.size == shown_->size && ratio == shownRatio_)
-        changed = LogicalCover(
-            Damage(shown_->calls, frame.calls, frame.size, ratio), ratio, frame.size);
+        changed = LogicalCover(FewRectangles(Damage(shown_->calls, frame.calls, frame.size, ratio)),
+            ratio, frame.size);
     else // all of the new frame, and whatever of the last one it leaves
         changed = QRegion(rect()) + QRect(QPoint(), frame.size);
     shown_ = std::move(frame);

@@ -358,3 +358,44 @@ QRegion DeviceCover(const QRegion& logical, qreal ratio) {
             int(std::ceil((r.top() + r.height()) * ratio)) };
     });
 }
+
+namespace {
+
+// Pixels a joined rectangle may hold beyond the region's: counted, a request to the window
+// system costs about what drawing and copying as many pixels does.
+constexpr std::int64_t kJoinedPixels = 2048;
+// Rectangles looked back at for one to join: a region's rectangles come row by row, so a
+// shape's are near the last few.
+constexpr std::size_t kJoinLookBack = 8;
+
+std::int64_t Area(const QRect& r) {
+    return std::int64_t { r.width() } * r.height();
+}
+
+} // namespace
+
+QRegion FewRectangles(const QRegion& region) {
+    struct Joined {
+        QRect around;
+        std::int64_t covered; // of the region's pixels, which lie apart
+    };
+    std::vector<Joined> joined;
+    for (const QRect& r : region) {
+        bool added = false;
+        for (std::size_t back = 0; back < std::min(kJoinLookBack, joined.size()) && !added;
+             ++back) {
+            Joined& near = joined[joined.size() - 1 - back];
+            const QRect around = near.around.united(r);
+            if (Area(around) - near.covered - Area(r) <= kJoinedPixels) {
+                near = { around, near.covered + Area(r) };
+                added = true;
+            }
+        }
+        if (!added)
+            joined.push_back({ r, Area(r) });
+    }
+    QRegion few;
+    for (const Joined& j : joined)
+        few += j.around;
+    return few;
+}

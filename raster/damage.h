@@ -24,3 +24,8 @@ QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size);
 // The device pixels of a screen of `ratio` device pixels to a pixel that the region's pixels
 // cover, however Qt's painter rounds their edges there: what to draw to paint the region.
 QRegion DeviceCover(const QRegion& logical, qreal ratio);
+
+// A few rectangles that cover the region, for the window system to show it by: where two
+// rectangles are near, the one around both, while the pixels it holds beyond the region's cost
+// less to draw and copy than a rectangle more costs to ask for.
+QRegion FewRectangles(const QRegion& region);

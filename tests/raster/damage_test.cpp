@@ -301,6 +301,27 @@ TEST(Damage, LogicalCoverJoinsTheColumnsOfBandsThatMapToOneRow) {
     EXPECT_TRUE(cover.contains(QPoint(0, 0)));
 }
 
+// The window system is asked to show few rectangles: a slanted line's runs come as a handful
+// around it, which cover it and each hold no more pixels beyond it than a request costs;
+// rectangles far apart stay apart.
+TEST(Damage, FewRectanglesCoverTheRegionNearlyAsClosely) {
+    QRegion line;
+    for (int y = 0; y < 400; ++y)
+        line += QRect(y, y, 3, 1);
+    const QRegion few = FewRectangles(line);
+    EXPECT_TRUE((line - few).isEmpty());
+    EXPECT_LE(few.rectCount(), 40);
+    std::int64_t area = 0;
+    for (const QRect& r : few)
+        area += std::int64_t { r.width() } * r.height();
+    EXPECT_LE(area - 3 * 400, few.rectCount() * 2048) << "each adds at most a request's pixels";
+
+    QRegion apart;
+    apart += QRect(0, 0, 10, 10);
+    apart += QRect(1000, 500, 10, 10);
+    EXPECT_EQ(FewRectangles(apart), apart);
+}
+
 // What a paint of a region draws at a screen's pixels: each rectangle from the device pixel its
 // corner lies in to the one its far corner does, all of them together (and so all that Qt
 // clips the paint to), however the rectangles' bands meet there.
