@@ -3,9 +3,9 @@
 // everything the process does between them included: the timer's handler, the frame, the
 // repaint and the flush. Beside that it prints the X requests a tick (from the connection's
 // sequence numbers), and says "counting" where the counted ticks begin, for the X server's
-// instructions to be counted beside them; without callgrind the device pixels drawn a tick
-// (kepler's damage), those the window system is asked to show (the paints' regions) and the pixels
-// that changed between the two frames.
+// instructions to be counted beside them; without callgrind kepler's damage a tick in device
+// pixels, the device pixels its paints draw and the window system is asked to show (the paints'
+// regions), and the pixels that changed between the two frames.
 //
 //   count_ticks --program kepler|limit [--size WxH] [--ticks N] [--warmup N] [--instructions]
 #include "limit_window.h"
@@ -98,7 +98,7 @@ public:
         , painted_(area) { }
 
     // Called at each tick's end, with the image the area shows now where pixels are compared,
-    // and the device pixels the tick drew.
+    // and the tick's damage in device pixels.
     void Ticked(const std::function<QImage()>& shown, const std::function<long long()>& drawn) {
         ++ticks_;
         if (ticks_ == options_.warmup) {
@@ -133,7 +133,7 @@ public:
             std::printf(
                 "ticks %ld requests %.2f", options_.ticks, (RequestsSent() - requests_) / n);
             if (!options_.instructions)
-                std::printf(" drawn %.0f shown %.0f changed %.0f", double(drawn_) / n,
+                std::printf(" damage %.0f drawn %.0f changed %.0f", double(drawn_) / n,
                     double(painted_.pixels) / n, double(changed_) / n);
             std::printf("\n");
             QApplication::exit(0);
