@@ -99,7 +99,7 @@ public:
 
     // Called at each tick's end, with the image the area shows now where pixels are compared,
     // and the tick's damage in device pixels.
-    void Ticked(const std::function<QImage()>& shown, const std::function<long long()>& drawn) {
+    void Ticked(const std::function<QImage()>& shown, const std::function<long long()>& damage) {
         ++ticks_;
         if (ticks_ == options_.warmup) {
             // For whoever counts the X server's part: from here.
@@ -113,7 +113,7 @@ public:
         }
         if (!options_.instructions && ticks_ >= options_.warmup) {
             if (ticks_ > options_.warmup)
-                drawn_ += drawn();
+                damage_ += damage();
             painted_.counting = false;
             QImage now = shown();
             painted_.counting = true;
@@ -133,7 +133,7 @@ public:
             std::printf(
                 "ticks %ld requests %.2f", options_.ticks, (RequestsSent() - requests_) / n);
             if (!options_.instructions)
-                std::printf(" damage %.0f drawn %.0f changed %.0f", double(drawn_) / n,
+                std::printf(" damage %.0f drawn %.0f changed %.0f", double(damage_) / n,
                     double(painted_.pixels) / n, double(changed_) / n);
             std::printf("\n");
             QApplication::exit(0);
@@ -146,7 +146,7 @@ private:
     long ticks_ = 0;
     unsigned requests_ = 0;
     long long changed_ = 0;
-    long long drawn_ = 0;
+    long long damage_ = 0;
     QImage last_;
 };
 
@@ -158,10 +158,10 @@ int CountKepler(const Options& o) {
     form.RadioButton2->setChecked(true);
     form.show();
     Count count(o, *form.PaintBox1);
-    // The frame before the tick, whose damage against the next is what the tick draws.
+    // The frame before the tick, whose damage against the next is the tick's.
     std::optional<DisplayList> before;
     QObject::connect(form.Timer1, &TTimer::Tick, &form, [&] {
-        const auto drawn = [&] {
+        const auto damage = [&] {
             long long pixels = 0;
             if (before && form.ShownFrame() != nullptr)
                 for (const QRect& r : Damage(*before, *form.ShownFrame(), form.PaintBox1->size(),
@@ -169,7 +169,7 @@ int CountKepler(const Options& o) {
                     pixels += static_cast<long long>(r.width()) * r.height();
             return pixels;
         };
-        count.Ticked([&] { return form.PaintBox1->Picture(); }, drawn);
+        count.Ticked([&] { return form.PaintBox1->Picture(); }, damage);
         if (!o.instructions && form.ShownFrame() != nullptr)
             before = *form.ShownFrame();
     });
