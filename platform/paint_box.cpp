@@ -179,19 +179,19 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         painter.fillRect(r, palette().color(QPalette::Window));
 }
 
-// Each band of the frame is drawn into a small image and copied into the window's buffer one to
-// one, at the buffer's own pixels, from where the area begins in it: the buffer is the window
-// system's, and is only ever painted into, as any widget paints.
+// At the buffer's own pixels, from where the area begins in it: straight into the window's
+// buffer where the paint goes there, else each band drawn into a small image and copied one to
+// one through the painter. The buffer is the window system's, and is only ever painted into,
+// within a paint, as any widget paints.
 void TPaintBox::PaintFrame(QPainter& painter, const QRegion& device, qreal ratio) const {
     if (device.isEmpty())
         return;
     const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
     const QPoint at(int(std::round(origin.x())), int(std::round(origin.y())));
     // The engine's pixels are 32 bits with an opaque alpha, the same in the window system's
-    // image with an alpha channel or without: drawn there straight, where the paint's region
-    // is, they are all the paint costs. (Qt shows that region from the buffer once the paint
-    // ends; the buffer is the paint's device until then.)
-    // (Not where the paint goes elsewhere: a grab, or the widget rendered into a picture.)
+    // image with an alpha channel or without: drawn there straight, within the paint's region,
+    // they are all the paint costs, and Qt shows that region from the buffer once the paint
+    // ends. Not where the paint goes elsewhere (a grab, the widget rendered into a picture).
     const QImage* buffer = WindowBuffer();
     const QPaintEngine* engine = painter.paintEngine();
     if (buffer != nullptr && engine != nullptr && engine->paintDevice() == buffer && at.x() >= 0
