@@ -363,8 +363,9 @@ void TForm1::Timer1Timer() {
     if (angle > SpinEdit3->MaxValue())
         angle = SpinEdit3->MinValue();
     const std::int64_t from = SpinEdit3->Value();
+    // What the step passes, for the picture's count and for what is told.
+    const StepMoments moments = MomentsOfStep(from, angle, SpinEdit1->Value() / 100.0);
     if (shownInputs_ && shownInputs_->view == View::ThirdLaw) {
-        const StepMoments moments = MomentsOfStep(from, angle, SpinEdit1->Value() / 100.0);
         revolutions_.outer += moments.outerRevolution ? 1 : 0;
         revolutions_.inner += moments.innerRevolutions;
     }
@@ -373,7 +374,7 @@ void TForm1::Timer1Timer() {
     ticking_ = false;
     sound_->Step({ from, SpinEdit3->Value(), SpinEdit1->Value() / 100.0, SpinEdit2->Value() / 100.0,
         shownInputs_ ? shownInputs_->view : View::FirstLaw });
-    narration_->Stepped(from, SpinEdit3->Value(), SpinEdit1->Value() / 100.0);
+    narration_->Stepped(moments);
 }
 
 void TForm1::SpinEdit1Change() {

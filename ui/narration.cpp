@@ -109,8 +109,7 @@ void Narration::WindowActivated() {
     Offer(kRunning.toStdString());
 }
 
-void Narration::Stepped(std::int64_t from, std::int64_t to, double e1) {
-    const StepMoments moments = MomentsOfStep(from, to, e1);
+void Narration::Stepped(const StepMoments& moments) {
     if (counting_)
         innerRevolutions_ += moments.innerRevolutions;
     if (moments.outerRevolution && shownView_ == View::ThirdLaw) {

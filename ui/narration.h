@@ -1,6 +1,7 @@
 #pragma once
 
 #include "counter/performance_counter.h"
+#include "lesson/step_moments.h"
 #include "render/frame.h"
 #include "render/sector_state.h"
 #include "ui/frame_description.h"
@@ -43,8 +44,8 @@ public:
     void FrameShown(const FrameInputs& inputs, const SectorState& sectors, bool running);
     void Started();
     void Stopped();
-    // A tick of the running animation took the angle from `from` to `to`.
-    void Stepped(std::int64_t from, std::int64_t to, double e1);
+    // A tick of the running animation passed these moments (lesson/step_moments.h).
+    void Stepped(const StepMoments& moments);
     // The angle was set by hand (a key, the wheel, typing) on the orbit of eccentricity
     // `percent`; `withAngle` where the screen reader does not read the angle's value itself.
     void SetByHand(std::int32_t angle, std::int32_t percent, bool withAngle);
