@@ -1,6 +1,7 @@
 #include "platform/main_window.h"
 
 #ifdef Q_OS_WASM
+#include "platform/page_controls.h"
 #include "platform/web_page.h"
 
 #include <QTimer>
@@ -30,6 +31,7 @@ void ShowMainWindow(QWidget& window, bool fillScreen) {
     QTimer::singleShot(0, &window, [&window] {
         window.activateWindow();
         FocusFirstControl(window);
+        MirrorControlsOnPage(window);
     });
 #else
     if (fillScreen)

@@ -456,6 +456,94 @@ async def test_portrait(server, frame_picture):
         check(told.startswith("61°"), f"the panel below works: its arrow steps the angle ({told!r})")
 
 
+async def controls_read(browser):
+    """The program's controls as the browser's accessibility tree holds them, which screen
+    readers read: (role, name, value, range, checked) in reading order, the description of the
+    picture, and the name of the control the canvas names as its focused one."""
+    tree = (await browser.send("Accessibility.getFullAXTree"))["nodes"]
+    controls, described, focused = [], "", None
+    by_node = {node.get("backendDOMNodeId"): node for node in tree}
+    for node in tree:
+        if node.get("ignored"):
+            continue
+        role = node.get("role", {}).get("value")
+        name = node.get("name", {}).get("value")
+        properties = {p["name"]: p["value"] for p in node.get("properties", [])}
+        if role == "application":
+            related = properties.get("activedescendant", {}).get("relatedNodes", [])
+            if related:
+                focused = by_node.get(related[0]["backendDOMNodeId"], {}).get("name", {}).get("value")
+        if role not in ("spinbutton", "button", "radio", "image"):
+            continue
+        value = node.get("value", {}).get("value")
+        span = (properties["valuemin"]["value"], properties["valuemax"]["value"]) \
+            if "valuemin" in properties else None
+        controls.append((role, name, value, span, properties.get("checked", {}).get("value")))
+        if role == "image":
+            described = node.get("description", {}).get("value", "")
+    return controls, described, focused
+
+
+async def test_screen_reader(server):
+    """What a screen reader reads of the page: every control, in the desktop's reading order,
+    with its name, value and range or state; the focus as Tab moves it; a value as it is typed;
+    a control activated from the screen reader (its double tap) does what the control does."""
+    async with Browser(WIDTH, HEIGHT) as browser:
+        await first_frame(browser, f"http://127.0.0.1:{server.server_port}/")
+        await browser.send("Accessibility.enable")
+        controls, described, focused = await controls_read(browser)
+        check(controls == [
+            ("spinbutton", "Exzentrizität 1", 60, (0, 98), None),
+            ("spinbutton", "Winkel in °", 60, (0, 360), None),
+            ("spinbutton", "Exzentrizität 2", 60, (0, 98), None),
+            ("button", "Simulation", None, None, None),
+            ("radio", "1. Gesetz", None, None, "true"),
+            ("radio", "2. Gesetz", None, None, "false"),
+            ("radio", "3. Gesetz", None, None, "false"),
+            ("image", "Planetenbahn", None, None, None)],
+            f"a screen reader finds every control in reading order, named, with its value ({controls})")
+        check(described.startswith("1. Gesetz. Planet bei 60°"),
+              f"the picture is described ({described[:40]!r})")
+        check(focused == "Simulation", f"the focus is on the first control ({focused!r})")
+        # The desktop's tab order: the button, the eccentricities, the view chosen, the angle.
+        moved = []
+        for _ in range(4):
+            await browser.key("Tab", key_code=9)
+            await asyncio.sleep(0.2)
+            moved.append((await controls_read(browser))[2])
+        check(moved == ["Exzentrizität 1", "Exzentrizität 2", "1. Gesetz", "Winkel in °"],
+              f"Tab moves the focus the screen reader reads through the controls ({moved})")
+        await browser.key("a", code="KeyA", modifiers=2, key_code=65)
+        await browser.type("123")
+        await asyncio.sleep(0.3)
+        check((await controls_read(browser))[0][1][2] == 123,
+              "a value typed is the value the screen reader reads")
+        # As a screen reader's double tap activates an element: the page's click on it.
+        activate = "document.querySelector('[aria-label=\"{}\"]').click()"
+        await browser.evaluate(activate.format("3. Gesetz"))
+        await asyncio.sleep(0.3)
+        controls, _, focused = await controls_read(browser)
+        check(controls[6][4] == "true" and focused == "3. Gesetz",
+              f"a view activated from the screen reader is chosen and focused ({controls[6]}, "
+              f"{focused!r})")
+        still = await browser.screenshot()
+        await browser.evaluate(activate.format("Simulation"))
+        check(not (await settled(browser, 1)).same_as(still, AREA),
+              "the button activated from the screen reader starts the animation")
+        # The running angle is held back from the screen reader, which hears the lesson rather
+        # than a clock, as on the desktop; stopped, it is told once.
+        angles = []
+        for _ in range(20):
+            angles.append(await browser.evaluate(
+                "document.getElementById('control-1').getAttribute('aria-valuenow')"))
+            await asyncio.sleep(0.05)
+        await browser.evaluate(activate.format("Simulation"))
+        await asyncio.sleep(0.3)
+        stopped = (await controls_read(browser))[0][1][2]
+        check(set(angles) == {"123"} and stopped != 123,
+              f"the running angle is not told each tick, the stopped one is ({angles[-1]}, {stopped})")
+
+
 async def report_cost(server, frame_picture):
     """The page's cost a tick, from the browser's own account of its main thread's tasks, while
     the second law runs, at 1035 × 700 and at 2048 × 1536 device pixels, beside the desktop
@@ -568,6 +656,7 @@ async def main(build, frame_picture):
         await test_one_file(build)
         await test_first_frames(build, server, frame_picture)
         await test_portrait(server, frame_picture)
+        await test_screen_reader(server)
         await report_cost(server, frame_picture)
     finally:
         server.shutdown()

@@ -1,0 +1,184 @@
+#include "platform/page_controls.h"
+
+#include "platform/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QPointer>
+#include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using emscripten::val;
+
+// The page's roles of the controls a window has; containers are read through, and what has no
+// role here (a label, which names its control) is left out.
+struct PageRole {
+    QAccessible::Role role;
+    const char* name;
+};
+constexpr PageRole kPageRoles[] = {
+    { QAccessible::SpinBox, "spinbutton" },
+    { QAccessible::Button, "button" },
+    { QAccessible::RadioButton, "radio" },
+    { QAccessible::CheckBox, "checkbox" },
+    { QAccessible::Graphic, "img" },
+};
+
+const char* PageRoleOf(QAccessible::Role role) {
+    for (const PageRole& known : kPageRoles)
+        if (known.role == role)
+            return known.name;
+    return nullptr;
+}
+
+struct Control {
+    QPointer<QObject> object; // what assistive technology's events name
+    val element;
+};
+
+// The canvas the window is drawn in (app/web/kepler.html), and its elements, one a control.
+val canvas = val::undefined();
+std::vector<Control> controls;
+
+std::string Text(const QString& text) {
+    return text.toStdString();
+}
+
+void SetAttribute(val& element, const char* name, const std::string& value) {
+    element.call<void>("setAttribute", std::string(name), value);
+}
+
+void RemoveAttribute(val& element, const char* name) {
+    element.call<void>("removeAttribute", std::string(name));
+}
+
+// The element says what the control is now: its name, description, value and range, state.
+void Refresh(Control& control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.object);
+    if (accessible == nullptr)
+        return;
+    val& element = control.element;
+    SetAttribute(element, "aria-label", Text(accessible->text(QAccessible::Name)));
+    const QString description = accessible->text(QAccessible::Description);
+    if (description.isEmpty())
+        RemoveAttribute(element, "aria-description");
+    else
+        SetAttribute(element, "aria-description", Text(description));
+    if (QAccessibleValueInterface* value = accessible->valueInterface()) {
+        SetAttribute(element, "aria-valuenow", Text(value->currentValue().toString()));
+        SetAttribute(element, "aria-valuemin", Text(value->minimumValue().toString()));
+        SetAttribute(element, "aria-valuemax", Text(value->maximumValue().toString()));
+    }
+    const QAccessible::State state = accessible->state();
+    if (state.checkable)
+        SetAttribute(element, "aria-checked", state.checked ? "true" : "false");
+    if (state.disabled)
+        SetAttribute(element, "aria-disabled", "true");
+    else
+        RemoveAttribute(element, "aria-disabled");
+}
+
+// The controls under the interface, in its reading order.
+void Collect(QAccessibleInterface* accessible, val& document) {
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child == nullptr || child->state().invisible)
+            continue;
+        const char* role = PageRoleOf(child->role());
+        if (role == nullptr) {
+            Collect(child, document);
+            continue;
+        }
+        val element = document.call<val>("createElement", std::string("div"));
+        SetAttribute(element, "role", role);
+        // Qt makes its canvas editable (for a touch screen's keyboard): its elements are not.
+        SetAttribute(element, "contenteditable", "false");
+        SetAttribute(element, "id", "control-" + std::to_string(controls.size()));
+        element["dataset"].set("control", val(static_cast<int>(controls.size())));
+        canvas.call<void>("appendChild", element);
+        controls.push_back({ child->object(), element });
+        Refresh(controls.back());
+    }
+}
+
+Control* ControlOf(const QObject* object) {
+    for (Control& control : controls)
+        if (control.object == object)
+            return &control;
+    return nullptr;
+}
+
+void FollowFocus(const QObject* focused) {
+    if (const Control* control = ControlOf(focused))
+        SetAttribute(canvas, "aria-activedescendant", control->element["id"].as<std::string>());
+    else
+        RemoveAttribute(canvas, "aria-activedescendant");
+}
+
+// What assistive technology is told reaches the page, but what a control holds back.
+void Update(QAccessibleEvent* event) {
+    if (!ReachesAssistiveTechnology(*event))
+        return;
+    if (event->type() == QAccessible::Focus) {
+        FollowFocus(event->object());
+        return;
+    }
+    if (Control* control = ControlOf(event->object()))
+        Refresh(*control);
+}
+
+// A screen reader activated the control's element (VoiceOver's double tap, a click in browse
+// mode): the control is focused and, where it is pressed or checked, pressed or checked.
+void Activated(int index) {
+    if (index < 0 || index >= static_cast<int>(controls.size()) || !controls[index].object)
+        return;
+    QAccessibleInterface* accessible
+        = QAccessible::queryAccessibleInterface(controls[index].object);
+    if (auto* widget = qobject_cast<QWidget*>(controls[index].object.data()))
+        widget->setFocus(Qt::OtherFocusReason);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    if (actions == nullptr)
+        return;
+    const QStringList names = actions->actionNames();
+    for (const QString& action :
+        { QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction() }) {
+        if (names.contains(action)) {
+            actions->doAction(action);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kepler_page_controls) {
+    emscripten::function("keplerControlActivated", &Activated);
+}
+
+void MirrorControlsOnPage(QWidget& window) {
+    val document = val::global("document");
+    canvas = document.call<val>("getElementById", std::string("screen"));
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    if (canvas.isNull() || canvas.isUndefined() || root == nullptr || !controls.empty())
+        return;
+    SetAttribute(canvas, "role", "application");
+    SetAttribute(canvas, "aria-label", Text(window.windowTitle()));
+    Collect(root, document);
+    QAccessible::installUpdateHandler(Update);
+    // The controls tell assistive technology what changes only while the platform says it
+    // listens, which the page's Qt never says itself.
+    if (QPlatformAccessibility* platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+    if (QWidget* focused = window.focusWidget())
+        FollowFocus(focused);
+}
