@@ -79,7 +79,10 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(spin_->parentWidget());
     }
-    // Its arrow buttons are parts of it, not controls of their own.
+    // Its arrow buttons are parts of it, not controls of their own; it covers them too.
+    QRect rect() const override {
+        return spin_->isVisible() ? QRect(spin_->mapToGlobal(QPoint()), spin_->size()) : QRect();
+    }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }

@@ -5,6 +5,8 @@
 #include "platform/web_page.h"
 
 #include <QTimer>
+#include <emscripten/val.h>
+#include <string>
 
 namespace {
 
@@ -62,6 +64,15 @@ void LeaveFillingScreen(QWidget& window) {
 bool PanelBelowWhenTall() {
 #ifdef Q_OS_WASM
     return true;
+#else
+    return false;
+#endif
+}
+
+bool PointsWithFinger() {
+#ifdef Q_OS_WASM
+    return emscripten::val::global("matchMedia")(std::string("(pointer: coarse)"))["matches"]
+        .as<bool>();
 #else
     return false;
 #endif

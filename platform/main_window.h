@@ -14,3 +14,7 @@ void LeaveFillingScreen(QWidget& window);
 // Whether a window taller than wide has its panel below its picture rather than beside it: on a
 // web page, which a tablet held upright makes tall; a desktop's window keeps its layout.
 bool PanelBelowWhenTall();
+
+// Whether the user points with a finger (a touch screen and no mouse), whose controls must be
+// larger: a web page asks its browser; a desktop's window keeps the mouse's sizes.
+bool PointsWithFinger();

@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <emscripten/bind.h>
@@ -45,9 +47,11 @@ struct Control {
     val element;
 };
 
-// The canvas the window is drawn in (app/web/kepler.html), and its elements, one a control.
+// The canvas the window is drawn in (app/web/kepler.html), the elements over it, one a control,
+// and the canvas's list of them.
 val canvas = val::undefined();
 std::vector<Control> controls;
+std::string owned;
 
 std::string Text(const QString& text) {
     return text.toStdString();
@@ -78,6 +82,16 @@ void Refresh(Control& control) {
         SetAttribute(element, "aria-valuemin", Text(value->minimumValue().toString()));
         SetAttribute(element, "aria-valuemax", Text(value->maximumValue().toString()));
     }
+    // Where the control is, for a screen reader that finds elements under a finger: its
+    // widget, and what assistive technology says it covers (a spin button's arrows).
+    QRect place = accessible->rect();
+    if (const auto* widget = qobject_cast<const QWidget*>(control.object.data()))
+        place |= QRect(widget->mapToGlobal(QPoint()), widget->size());
+    val style = element["style"];
+    style.set("left", std::to_string(place.x()) + "px");
+    style.set("top", std::to_string(place.y()) + "px");
+    style.set("width", std::to_string(place.width()) + "px");
+    style.set("height", std::to_string(place.height()) + "px");
     const QAccessible::State state = accessible->state();
     if (state.checkable)
         SetAttribute(element, "aria-checked", state.checked ? "true" : "false");
@@ -88,23 +102,22 @@ void Refresh(Control& control) {
 }
 
 // The controls under the interface, in its reading order.
-void Collect(QAccessibleInterface* accessible, val& document) {
+void Collect(QAccessibleInterface* accessible, val& document, val& layer) {
     for (int i = 0; i < accessible->childCount(); ++i) {
         QAccessibleInterface* child = accessible->child(i);
         if (child == nullptr || child->state().invisible)
             continue;
         const char* role = PageRoleOf(child->role());
         if (role == nullptr) {
-            Collect(child, document);
+            Collect(child, document, layer);
             continue;
         }
         val element = document.call<val>("createElement", std::string("div"));
         SetAttribute(element, "role", role);
-        // Qt makes its canvas editable (for a touch screen's keyboard): its elements are not.
-        SetAttribute(element, "contenteditable", "false");
         SetAttribute(element, "id", "control-" + std::to_string(controls.size()));
         element["dataset"].set("control", val(static_cast<int>(controls.size())));
-        canvas.call<void>("appendChild", element);
+        layer.call<void>("appendChild", element);
+        owned += (owned.empty() ? "" : " ") + element["id"].as<std::string>();
         controls.push_back({ child->object(), element });
         Refresh(controls.back());
     }
@@ -158,6 +171,23 @@ void Activated(int index) {
     }
 }
 
+// A window's new size places its controls anew: their elements follow once they are placed.
+class Placing : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            QTimer::singleShot(0, this, [] {
+                for (Control& control : controls)
+                    Refresh(control);
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kepler_page_controls) {
@@ -167,13 +197,18 @@ EMSCRIPTEN_BINDINGS(kepler_page_controls) {
 void MirrorControlsOnPage(QWidget& window) {
     val document = val::global("document");
     canvas = document.call<val>("getElementById", std::string("screen"));
+    val layer = document.call<val>("getElementById", std::string("controls"));
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
-    if (canvas.isNull() || canvas.isUndefined() || root == nullptr || !controls.empty())
+    if (canvas.isNull() || layer.isNull() || root == nullptr || !controls.empty())
         return;
     SetAttribute(canvas, "role", "application");
     SetAttribute(canvas, "aria-label", Text(window.windowTitle()));
-    Collect(root, document);
+    Collect(root, document, layer);
+    // The elements lie over their controls, where a screen reader's finger finds them, and are
+    // the canvas's own, whose focused one it names.
+    SetAttribute(canvas, "aria-owns", owned);
     QAccessible::installUpdateHandler(Update);
+    window.installEventFilter(new Placing(&window));
     // The controls tell assistive technology what changes only while the platform says it
     // listens, which the page's Qt never says itself.
     if (QPlatformAccessibility* platform

@@ -200,7 +200,24 @@ void TSpinEdit::Turn(const QWheelEvent& wheel) {
         Step(notches);
 }
 
+void TSpinEdit::PlaceArrowsBeside(bool beside) {
+    arrowsBeside_ = beside;
+    PlaceParts();
+}
+
 void TSpinEdit::resizeEvent(QResizeEvent*) {
+    PlaceParts();
+}
+
+void TSpinEdit::PlaceParts() {
+    if (arrowsBeside_) {
+        const int side = height();
+        const int downLeft = std::max(0, width() - 2 * side);
+        editor_->setGeometry(0, 0, downLeft, height());
+        down_->setGeometry(downLeft, 0, side, side);
+        up_->setGeometry(downLeft + side, 0, side, side);
+        return;
+    }
     const int buttonsLeft = std::max(0, width() - kButtonWidth);
     const int upHeight = height() / 2;
     editor_->setGeometry(0, 0, buttonsLeft, height());

@@ -33,6 +33,9 @@ public:
     void SetValue(std::int64_t value);
 
     void SetMaxLength(int characters);
+    // The up and down buttons one above the other at the right (as they start), or side by side,
+    // each a square of the edit's height, down left of up: a finger's targets.
+    void PlaceArrowsBeside(bool beside);
 
     // While held, changes of the value reach assistive technology only when told, not with each
     // change of the text: a running animation sets the angle a hundred times a second, and a
@@ -56,6 +59,7 @@ protected:
 
 private:
     bool IsAcceptedKey(const QString& typed) const;
+    void PlaceParts();
     void Step(int by);
     // A notch of the mouse wheel over the field or its buttons steps the value as Up and Down
     // do, and gives the field the focus, as pressing a button does; a touchpad's finer turns
@@ -68,6 +72,7 @@ private:
     QToolButton* up_;
     QToolButton* down_;
     Beep beep_ = SystemBeep;
+    bool arrowsBeside_ = false;
     bool held_ = false;
     QString toldText_; // what assistive technology was told last while held
     int wheelTurned_ = 0; // of a notch, in eighths of a degree, not yet stepped

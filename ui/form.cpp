@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/main_window.h"
 #include "platform/paint_box.h"
+#include "platform/radio_button.h"
 #include "platform/spin_edit.h"
 #include "raster/display_list.h"
 #include "ui/frame_description.h"
@@ -43,9 +44,8 @@ constexpr int kFontPixelHeight = 13;
 constexpr Rgb kWindowWhite { 255, 255, 255 };
 const QColor kLabelColour(240, 240, 240);
 
-QLabel* MakeLabel(const QString& text, const QRect& geometry, QWidget* parent) {
+QLabel* MakeLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, kLabelColour);
@@ -53,10 +53,8 @@ QLabel* MakeLabel(const QString& text, const QRect& geometry, QWidget* parent) {
     return label;
 }
 
-TSpinEdit* MakeSpinEdit(
-    ValueRange range, const QRect& geometry, const Beep& beep, QWidget* parent) {
+TSpinEdit* MakeSpinEdit(ValueRange range, const Beep& beep, QWidget* parent) {
     auto* edit = new TSpinEdit(range.low, range.high, kStartValue, parent);
-    edit->setGeometry(geometry);
     edit->SetMaxLength(kSpinEditMaxLength);
     edit->SetBeep(beep);
     return edit;
@@ -77,19 +75,18 @@ QString OutsideRange(std::initializer_list<std::pair<int, QString>> eccentriciti
     return outside.join(QStringLiteral("; "));
 }
 
-QRadioButton* MakeRadioButton(const QString& text, const QRect& geometry, QWidget* parent) {
-    auto* button = new QRadioButton(text, parent);
-    button->setGeometry(geometry);
-    return button;
+void PlaceSpinEdit(TSpinEdit& edit, const QRect& geometry, bool arrowsBeside) {
+    edit.PlaceArrowsBeside(arrowsBeside);
+    edit.setGeometry(geometry);
 }
 
 } // namespace
 
 // The views and their buttons, from the top of the panel down.
 const TForm1::ViewButton TForm1::kViewButtons[] = {
-    { View::FirstLaw, 168, &TForm1::RadioButton1 },
-    { View::SecondLaw, 192, &TForm1::RadioButton2 },
-    { View::ThirdLaw, 216, &TForm1::RadioButton3 },
+    { View::FirstLaw, &TForm1::RadioButton1 },
+    { View::SecondLaw, &TForm1::RadioButton2 },
+    { View::ThirdLaw, &TForm1::RadioButton3 },
 };
 
 TForm1::TForm1(FormServices services, QWidget* parent)
@@ -98,6 +95,7 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     , Button1(new TButton(QStringLiteral("Simulation"), Panel1))
     , PaintBox1(new TPaintBox(kWindowWhite, this))
     , Timer1(new TTimer(kTimerIntervalMs, services.startTimer, this))
+    , pointer_(services.pointer)
     , counter_(services.counter)
     , errors_(services.errorBox)
     , announce_(std::move(services.announce))
@@ -175,19 +173,18 @@ bool TForm1::event(QEvent* event) {
 
 void TForm1::BuildPanel(const Beep& beep) {
     Panel1->setFocusPolicy(Qt::NoFocus);
-    Button1->setGeometry(21, 128, 124, 25);
     Button1->installEventFilter(this);
 
     // Each spin edit has its value before anything is connected, so that building the window
     // draws no frame.
-    SpinEdit1 = MakeSpinEdit(kEccentricityRange, QRect(96, 24, 56, 26), beep, Panel1);
-    SpinEdit2 = MakeSpinEdit(kEccentricityRange, QRect(96, 88, 56, 26), beep, Panel1);
-    SpinEdit3 = MakeSpinEdit(kAngleRange, QRect(96, 56, 56, 26), beep, Panel1);
+    SpinEdit1 = MakeSpinEdit(kEccentricityRange, beep, Panel1);
+    SpinEdit2 = MakeSpinEdit(kEccentricityRange, beep, Panel1);
+    SpinEdit3 = MakeSpinEdit(kAngleRange, beep, Panel1);
 
     // Only the selected view is a tab stop; the arrow keys move within the group.
     for (const ViewButton& view : kViewButtons) {
-        QRadioButton* button = this->*view.field = MakeRadioButton(
-            QString::fromUtf8(NamesOf(view.view).caption), QRect(40, view.top, 100, 17), Panel1);
+        QRadioButton* button = this->*view.field
+            = new TRadioButton(QString::fromUtf8(NamesOf(view.view).caption), Panel1);
         const auto followCheck = [button](bool checked) {
             button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         };
@@ -203,9 +200,9 @@ void TForm1::BuildPanel(const Beep& beep) {
         followCheck(button->isChecked());
     }
 
-    Label1 = MakeLabel(QStringLiteral("Exzentr. 1"), QRect(16, 28, 65, 16), Panel1);
-    Label2 = MakeLabel(QStringLiteral("Winkel in °"), QRect(16, 60, 70, 16), Panel1);
-    Label3 = MakeLabel(QStringLiteral("Exzentr. 2"), QRect(16, 92, 65, 16), Panel1);
+    Label1 = MakeLabel(QStringLiteral("Exzentr. 1"), Panel1);
+    Label2 = MakeLabel(QStringLiteral("Winkel in °"), Panel1);
+    Label3 = MakeLabel(QStringLiteral("Exzentr. 2"), Panel1);
     // Assistive technology names each spin edit after its label.
     Label1->setBuddy(SpinEdit1);
     Label2->setBuddy(SpinEdit3);
@@ -219,6 +216,7 @@ void TForm1::BuildPanel(const Beep& beep) {
         before = this->*view.field;
     }
     setTabOrder(before, SpinEdit3->Editor());
+    PlacePanel();
 }
 
 void TForm1::NameControls() {
@@ -418,15 +416,32 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
-    if (PanelBelowWhenTall() && height() > width()) {
-        // A tablet held upright: the picture takes the page's width, the panel the rows below
-        // it, centred; the controls and their order stay as they are.
-        const int top = std::max(0, height() - kPanelHeightBelow);
-        Panel1->setGeometry((width() - kPanelWidth) / 2, top, kPanelWidth, height() - top);
+    PlacePanel();
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::PlacePanel() {
+    // A tablet held upright: the picture takes the page's width, the panel the rows below it,
+    // centred; the controls' order stays as it is.
+    const bool below = PanelBelowWhenTall() && height() > width();
+    const PanelLayout& layout = ChoosePanelLayout(pointer_, below, width());
+    if (below) {
+        const int top = std::max(0, height() - layout.heightBelow);
+        Panel1->setGeometry((width() - layout.width) / 2, top, layout.width, height() - top);
         PaintBox1->setGeometry(0, 0, width(), top);
     } else {
-        Panel1->setGeometry(width() - kPanelWidth, 0, kPanelWidth, height());
-        PaintBox1->setGeometry(0, 0, std::max(0, width() - kPanelWidth), height());
+        Panel1->setGeometry(width() - layout.width, 0, layout.width, height());
+        PaintBox1->setGeometry(0, 0, std::max(0, width() - layout.width), height());
     }
-    QWidget::resizeEvent(event);
+    if (std::exchange(placed_, &layout) == &layout)
+        return;
+    Label1->setGeometry(layout.eccentricityLabel);
+    Label2->setGeometry(layout.angleLabel);
+    Label3->setGeometry(layout.companionLabel);
+    PlaceSpinEdit(*SpinEdit1, layout.eccentricity, layout.arrowsBeside);
+    PlaceSpinEdit(*SpinEdit3, layout.angle, layout.arrowsBeside);
+    PlaceSpinEdit(*SpinEdit2, layout.companion, layout.arrowsBeside);
+    Button1->setGeometry(layout.button);
+    for (std::size_t i = 0; i < layout.views.size(); ++i)
+        (this->*kViewButtons[i].field)->setGeometry(layout.views[i]);
 }

@@ -6,6 +6,7 @@
 #include "platform/beep.h"
 #include "platform/error_box.h"
 #include "platform/help_box.h"
+#include "platform/main_window.h"
 #include "platform/paint_box.h"
 #include "platform/sound_device.h"
 #include "platform/timer.h"
@@ -14,6 +15,7 @@
 #include "render/sectors.h"
 #include "ui/error_report.h"
 #include "ui/narration.h"
+#include "ui/panel_layout.h"
 
 #include <QWidget>
 #include <functional>
@@ -41,6 +43,8 @@ struct FormServices {
     SoundDeviceOpener openSound = OpenSystemSoundDevice;
     // Opens the help (platform/help_box.h: ShowHelpBox).
     std::function<void(QWidget&, const QString&, const QString&)> showHelp = ShowHelpBox;
+    // What the user points with, which sizes the panel's controls.
+    Pointer pointer = PointsWithFinger() ? Pointer::Finger : Pointer::Mouse;
 };
 
 // The main window: the drawing area on the left, the control panel on the right, and all the
@@ -52,10 +56,7 @@ public:
     // Client size at start, pixels at 96 dots per inch.
     static constexpr int kClientWidth = 871;
     static constexpr int kClientHeight = 524;
-    static constexpr int kPanelWidth = 164;
-    // Below the picture, where a page taller than wide puts it: its controls end 233 pixels
-    // down.
-    static constexpr int kPanelHeightBelow = 244;
+    static constexpr int kPanelWidth = kMousePanel.width;
     // At the planet's own pace (lesson/planet_time.h); a slow motion lengthens it.
     static constexpr int kTimerIntervalMs = static_cast<int>(kPlanetMsPerDegree);
 
@@ -110,12 +111,14 @@ protected:
 private:
     struct ViewButton {
         View view;
-        int top; // in the panel, pixels
         QRadioButton* TForm1::*field;
     };
     static const ViewButton kViewButtons[];
 
     void BuildPanel(const Beep& beep);
+    // The panel and the picture placed for the window's size, the panel's controls as the
+    // pointer needs them there.
+    void PlacePanel();
     // Names and describes the controls for assistive technology as a voice reads them.
     void NameControls();
     void AddShortcuts();
@@ -134,6 +137,8 @@ private:
     View ChosenView() const;
 
     SectorState sectors_;
+    const Pointer pointer_;
+    const PanelLayout* placed_ = nullptr; // the layout of the panel's controls
     const PerformanceCounter& counter_;
     ErrorReport errors_;
     std::function<void(QWidget*, const QString&)> announce_;

@@ -13,6 +13,7 @@ import base64
 import functools
 import gzip
 import http.server
+import json
 import os
 import pathlib
 import re
@@ -505,6 +506,9 @@ async def test_screen_reader(server):
         check(described.startswith("1. Gesetz. Planet bei 60°"),
               f"the picture is described ({described[:40]!r})")
         check(focused == "Simulation", f"the focus is on the first control ({focused!r})")
+        angle_place = (await places(browser))["Winkel in °"]
+        check(angle_place == [WIDTH - PANEL_WIDTH + 96, 56, 56, 26],
+              f"with a mouse the angle's spin edit keeps the desktop's place and size ({angle_place})")
         # The desktop's tab order: the button, the eccentricities, the view chosen, the angle.
         moved = []
         for _ in range(4):
@@ -542,6 +546,65 @@ async def test_screen_reader(server):
         stopped = (await controls_read(browser))[0][1][2]
         check(set(angles) == {"123"} and stopped != 123,
               f"the running angle is not told each tick, the stopped one is ({angles[-1]}, {stopped})")
+
+
+PLACES = """JSON.stringify(Object.fromEntries([...document.querySelectorAll('[data-control]')]
+  .map((e) => { const r = e.getBoundingClientRect();
+                return [e.getAttribute('aria-label'), [r.x, r.y, r.width, r.height]]; })))"""
+
+
+async def places(browser):
+    """Where each control's element lies over the canvas, in CSS pixels, by its name."""
+    return json.loads(await browser.evaluate(PLACES))
+
+
+async def test_fingers(server, frame_picture):
+    """On a touch screen every control is a finger's target, 44 × 44 CSS pixels at least, the
+    spin edits' arrows side by side, each a square of the field's height; a tap at a target's
+    far corner hits it. Upright, the panel below takes two rows and the picture the rest."""
+    address = f"http://127.0.0.1:{server.server_port}/"
+    async with Browser(1024, 768) as browser:
+        await browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        await first_frame(browser, address)
+        await browser.send("Accessibility.enable")
+        placed = await places(browser)
+        small = {name: rect[2:] for name, rect in placed.items() if min(rect[2:]) < 44}
+        check(not small, f"under a finger every control is 44 × 44 CSS px or more ({small})")
+        x, y, w, h = placed["Winkel in °"]
+        # The up arrow at the right, the down arrow left of it, each h × h: a tap at each
+        # arrow's two far corners.
+        taps = (((x + w - 3, y + 3), 61), ((x + w - h + 3, y + h - 3), 62),
+                ((x + w - 2 * h + 3, y + 3), 61), ((x + w - h - 3, y + h - 3), 60))
+        stepped = []
+        for corner, _ in taps:
+            await browser.hold(*corner, 0.05)
+            await asyncio.sleep(0.3)
+            stepped.append((await controls_read(browser))[0][1][2])
+        check(stepped == [value for _, value in taps],
+              f"taps at the far corners of the angle's arrows step it up and down ({stepped})")
+        x, y, w, h = placed["3. Gesetz"]
+        await browser.hold(x + w - 3, y + h - 3, 0.05)
+        await asyncio.sleep(0.5)
+        check((await controls_read(browser))[0][6][4] == "true",
+              "a tap at the far end of a view's row chooses it")
+    width, height, rows = 768, 1024, 132
+    async with Browser(width, height) as browser:
+        await browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        seconds, shot = await first_frame(browser, address)
+        area = (width, height - rows)
+        frame, labels = desktop_frame(frame_picture, (60, 60, 60, 1), size=area)
+        count, first = (shot.differing(frame, (0, 0) + area, labels) if seconds is not None
+                        else (-1, None))
+        check(count == 0, "upright under a finger, the picture is the desktop's frame above the "
+              "panel's two rows" + (f" ({count} pixels differ, the first at {first})" if count else ""))
+        await browser.send("Accessibility.enable")
+        names = [control[1] for control in (await controls_read(browser))[0]]
+        placed = await places(browser)
+        check(names[:7] == ["Exzentrizität 1", "Winkel in °", "Exzentrizität 2", "Simulation",
+                            "1. Gesetz", "2. Gesetz", "3. Gesetz"]
+              and all(placed[name][1] >= area[1] and min(placed[name][2:]) >= 44
+                      for name in names[:7]),
+              f"the controls below keep their reading order and a finger's size ({placed})")
 
 
 async def report_cost(server, frame_picture):
@@ -657,6 +720,7 @@ async def main(build, frame_picture):
         await test_first_frames(build, server, frame_picture)
         await test_portrait(server, frame_picture)
         await test_screen_reader(server)
+        await test_fingers(server, frame_picture)
         await report_cost(server, frame_picture)
     finally:
         server.shutdown()
