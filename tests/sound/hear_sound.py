@@ -59,6 +59,32 @@ def onsets(loudness, share=0.3):
             if loudness[i] >= threshold and loudness[i - 1] < threshold]
 
 
+def analyse(recording, scratch, seconds, check):
+    """The motion heard in the recording of the third-law view running for the seconds: a tick
+    each 100 ms, the tone, and two of the companion's chimes to each of the planet's."""
+    ticks = onsets(band(recording, scratch, 1, TICK, 60))
+    gaps = sorted(b - a for a, b in zip(ticks, ticks[1:]))
+    check(len(ticks) >= 0.7 * seconds * 10, f"{len(ticks)} ticks in {seconds} s, not one in each 100 ms")
+    if gaps:
+        check(9 <= gaps[len(gaps) // 2] <= 11,
+              f"the ticks lie {gaps[len(gaps) // 2] * 10} ms apart (median), not 100 ms")
+    tone = band(recording, scratch, 1, 500, 200)
+    check(sum(1 for value in tone if value > 300) > 0.8 * len(ticks) * 10,
+          "no tone most of the time")
+    planet = onsets(band(recording, scratch, 1, PLANET_CHIME, 40))
+    companion = onsets(band(recording, scratch, 2, COMPANION_CHIME, 40))
+    print(f"heard {len(ticks)} ticks, median gap {gaps and gaps[len(gaps) // 2] * 10} ms; "
+          f"planet chimes at {[t / 100 for t in planet]} s, companion's at "
+          f"{[t / 100 for t in companion]} s")
+    # Between two of the planet's chimes, two of the companion's: the third law counted.
+    check(len(planet) >= 2, f"{len(planet)} of the planet's chimes in {seconds} s, not 2")
+    for start, end in zip(planet, planet[1:]):
+        between = [t for t in companion if start < t < end]
+        check(len(between) == 2 and 350 <= end - start <= 372,
+              f"{len(between)} of the companion's chimes in the planet's revolution from "
+              f"{start / 100} s to {end / 100} s, not 2 in 3.61 s")
+
+
 def main():
     if shutil.which("pulseaudio") is None:
         print("SKIP: no pulseaudio here to start a sound server of the test's own "
@@ -98,28 +124,9 @@ def main():
                     except subprocess.TimeoutExpired:
                         process.kill()
 
-        ticks = onsets(band(recording, scratch, 1, TICK, 60))
-        gaps = sorted(b - a for a, b in zip(ticks, ticks[1:]))
-        check(len(ticks) >= 0.7 * SECONDS * 10, f"{len(ticks)} ticks in {SECONDS} s, not one in each 100 ms")
-        if gaps:
-            check(9 <= gaps[len(gaps) // 2] <= 11,
-                  f"the ticks lie {gaps[len(gaps) // 2] * 10} ms apart (median), not 100 ms")
-        tone = band(recording, scratch, 1, 500, 200)
-        check(sum(1 for value in tone if value > 300) > 0.8 * len(ticks) * 10,
-              "no tone most of the time")
-        planet = onsets(band(recording, scratch, 1, PLANET_CHIME, 40))
-        companion = onsets(band(recording, scratch, 2, COMPANION_CHIME, 40))
-        print(f"heard {len(ticks)} ticks, median gap {gaps and gaps[len(gaps) // 2] * 10} ms; "
-              f"planet chimes at {[t / 100 for t in planet]} s, companion's at "
-              f"{[t / 100 for t in companion]} s")
-        # Between two of the planet's chimes, two of the companion's: the third law counted.
-        check(len(planet) >= 2, f"{len(planet)} of the planet's chimes in {SECONDS} s, not 2")
-        for start, end in zip(planet, planet[1:]):
-            between = [t for t in companion if start < t < end]
-            check(len(between) == 2 and 350 <= end - start <= 372,
-                  f"{len(between)} of the companion's chimes in the planet's revolution from "
-                  f"{start / 100} s to {end / 100} s, not 2 in 3.61 s")
+        analyse(recording, scratch, SECONDS, check)
     return 1 if failures else 0
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())

@@ -18,13 +18,18 @@ import os
 import pathlib
 import re
 import subprocess
+import struct
 import sys
 import tempfile
 import threading
 import time
+import wave
 
 import png_pixels
 from browser import Browser
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "sound"))
+import hear_sound  # noqa: E402  the desktop's analysis of the motion heard
 
 WIDTH, HEIGHT = 1000, 640
 PANEL_WIDTH = 164  # the window's panel, at the right
@@ -607,6 +612,104 @@ async def test_fingers(server, frame_picture):
               f"the controls below keep their reading order and a finger's size ({placed})")
 
 
+# The test's own audio node in the page, on the browser's audio thread: whatever the page
+# connects to its speakers is also recorded, left and right, each 128 frames handed to the
+# page as they pass (none lost while the page is busy).
+AUDIO_TAP = """(() => {
+  const connect = AudioNode.prototype.connect;
+  const buses = new WeakMap();
+  const processor = `registerProcessor("kepler-tap", class extends AudioWorkletProcessor {
+    process(inputs) {
+      const [left, right] = inputs[0].length ? inputs[0] : [new Float32Array(128)];
+      this.port.postMessage([left.slice(), (right || left).slice()]);
+      return true;
+    }
+  });`;
+  const module = URL.createObjectURL(new Blob([processor], { type: "text/javascript" }));
+  window.keplerHeard = [];
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      let bus = buses.get(target);
+      if (!bus) {
+        const context = target.context;
+        bus = context.createGain();
+        buses.set(target, bus);
+        context.audioWorklet.addModule(module).then(() => {
+          const tap = new AudioWorkletNode(context, "kepler-tap", { channelCount: 2 });
+          tap.port.onmessage = (event) => window.keplerHeard.push(event.data);
+          connect.call(bus, tap);
+          connect.call(tap, target);
+        });
+      }
+      connect.call(this, bus);
+    }
+    return connect.call(this, target, ...rest);
+  };
+  window.keplerHeardSoFar = () => {
+    const frames = new Int16Array(2 * 128 * window.keplerHeard.length);
+    let at = 0;
+    for (const [left, right] of window.keplerHeard)
+      for (let i = 0; i < left.length; ++i) {
+        frames[at++] = Math.max(-32768, Math.min(32767, left[i] * 32768));
+        frames[at++] = Math.max(-32768, Math.min(32767, right[i] * 32768));
+      }
+    const bytes = new Uint8Array(frames.buffer, 0, 2 * at);
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+})();"""
+
+
+async def recorded(browser, folder, seconds, gesture=None, settling=0):
+    """What the page sounded for the seconds (after the gesture, where given, and the settling
+    seconds after it, left out), as a WAV file in the folder, and the loudest sample in it."""
+    await browser.evaluate("window.keplerHeard.length = 0")
+    if gesture:
+        await gesture()
+    await asyncio.sleep(settling + seconds)
+    pcm = base64.b64decode(await browser.evaluate("window.keplerHeardSoFar()") or "")
+    pcm = pcm[4 * round(settling * 44100):]
+    path = os.path.join(folder, "heard.wav")
+    with wave.open(path, "wb") as heard:
+        heard.setnchannels(2)
+        heard.setsampwidth(2)
+        heard.setframerate(44100)
+        heard.writeframes(pcm)
+    samples = struct.unpack(f"<{len(pcm) // 2}h", pcm)
+    return path, max(map(abs, samples), default=0)
+
+
+async def test_sound(server):
+    """The motion heard on the page, as on the desktop, through the browser's Web Audio: asked
+    for by the address, it sounds from the first tap (a browser lets a page sound only after a
+    gesture); Strg+T switches it off and on."""
+    address = f"http://127.0.0.1:{server.server_port}/?view=3&angle=0&run&sound"
+    async with Browser(WIDTH, HEIGHT) as browser:
+        await browser.send("Page.addScriptToEvaluateOnNewDocument", source=AUDIO_TAP)
+        await first_frame(browser, address)
+        with tempfile.TemporaryDirectory() as folder:
+            _, before = await recorded(browser, folder, 1)
+            tap = lambda: browser.hold(AREA[2] // 2, AREA[3] - 20, 0.05)  # noqa: E731
+            # Left out: the start, where a chime already sounding would seem to begin.
+            heard, _ = await recorded(browser, folder, 8, tap, settling=0.5)
+            wrong = []
+            hear_sound.analyse(heard, folder, 8, lambda ok, what: ok or wrong.append(what))
+            check(before == 0 and not wrong,
+                  "the page is silent until the first tap, then sounds the third law: ticks "
+                  "100 ms apart, the tone, two chimes of the companion to one of the planet's"
+                  + (f" (the loudest sample before the tap {before}; {wrong})" if wrong or before
+                     else ""))
+            switch = lambda: browser.key("t", code="KeyT", modifiers=2, key_code=84)  # noqa: E731
+            await switch()
+            await asyncio.sleep(0.3)
+            _, off = await recorded(browser, folder, 1)
+            _, on = await recorded(browser, folder, 1, switch)
+            check(off == 0 and on > 1000,
+                  f"Strg+T switches it off and on (the loudest samples {off}, then {on})")
+
+
 async def report_cost(server, frame_picture):
     """The page's cost a tick, from the browser's own account of its main thread's tasks, while
     the second law runs, at 1035 × 700 and at 2048 × 1536 device pixels, beside the desktop
@@ -721,6 +824,7 @@ async def main(build, frame_picture):
         await test_portrait(server, frame_picture)
         await test_screen_reader(server)
         await test_fingers(server, frame_picture)
+        await test_sound(server)
         await report_cost(server, frame_picture)
     finally:
         server.shutdown()
