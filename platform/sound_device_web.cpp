@@ -10,9 +10,10 @@ namespace {
 using emscripten::val;
 
 // A stretch of sound is taken each 10 ms of the page's clock and queued on the browser's audio
-// clock; a few stretches stay queued ahead of what sounds, as on the desktop's devices.
+// clock; a few stretches stay queued ahead of what sounds, more than on the desktop's devices,
+// since the page's one thread also draws, and a frame late by more than the queue is a click.
 constexpr int kStretchMs = 10;
-constexpr double kQueuedSeconds = 0.05;
+constexpr double kQueuedSeconds = 0.08;
 // Where the queue ran dry (the page was busy, or its audio just began), it starts again this
 // far ahead of the audio clock, so that its first stretch is not already late.
 constexpr double kRestartSeconds = 0.02;

@@ -54,14 +54,18 @@ def band(recording, scratch, channel, frequency, width):
 def onsets(loudness, share=0.3):
     """The 10 ms blocks where a sound begins: loudness crossing `share` of the level most of
     its sounds reach (the 96th percentile: a click as a program starts or ends sets none)."""
+    if not loudness:
+        return []
     threshold = share * sorted(loudness)[int(0.96 * len(loudness))]
     return [i for i in range(1, len(loudness))
             if loudness[i] >= threshold and loudness[i - 1] < threshold]
 
 
-def analyse(recording, scratch, seconds, check):
+def analyse(recording, scratch, seconds, check, revolution=(3.50, 3.72)):
     """The motion heard in the recording of the third-law view running for the seconds: a tick
-    each 100 ms, the tone, and two of the companion's chimes to each of the planet's."""
+    each 100 ms, the tone, and two of the companion's chimes to each of the planet's, whose
+    revolution takes the seconds between the two of `revolution` (3.61 s at the planet's
+    pace)."""
     ticks = onsets(band(recording, scratch, 1, TICK, 60))
     gaps = sorted(b - a for a, b in zip(ticks, ticks[1:]))
     check(len(ticks) >= 0.7 * seconds * 10, f"{len(ticks)} ticks in {seconds} s, not one in each 100 ms")
@@ -80,33 +84,52 @@ def analyse(recording, scratch, seconds, check):
     check(len(planet) >= 2, f"{len(planet)} of the planet's chimes in {seconds} s, not 2")
     for start, end in zip(planet, planet[1:]):
         between = [t for t in companion if start < t < end]
-        check(len(between) == 2 and 350 <= end - start <= 372,
+        check(len(between) == 2 and revolution[0] <= (end - start) / 100 <= revolution[1],
               f"{len(between)} of the companion's chimes in the planet's revolution from "
               f"{start / 100} s to {end / 100} s, not 2 in 3.61 s")
 
 
-def main():
+def start_server(scratch):
+    """A PulseAudio server of the caller's own in the folder, with a null sink named kepler
+    (none of the user's sound is touched): its process and the environment that reaches it,
+    or None where none can be started."""
     if shutil.which("pulseaudio") is None:
-        print("SKIP: no pulseaudio here to start a sound server of the test's own "
-              "(scripts/setup installs it where PipeWire's server does not stand in)")
-        return 77
+        return None
+    os.chmod(scratch, 0o700)
+    socket = os.path.join(scratch, "native")
+    env = dict(os.environ, HOME=scratch, XDG_RUNTIME_DIR=scratch, XDG_CONFIG_HOME=scratch,
+               PULSE_RUNTIME_PATH=os.path.join(scratch, "pulse"), PULSE_SERVER="unix:" + socket)
+    server = subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+         "--disable-shm=yes", "-L", f"module-null-sink sink_name=kepler rate={RATE} channels=2",
+         "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1"],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not wait_for(lambda: subprocess.run(["pactl", "info"], env=env,
+                                           capture_output=True).returncode == 0, 10):
+        stop(server)
+        return None
+    return server, env
+
+
+def stop(process):
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+
+
+def main():
     with tempfile.TemporaryDirectory() as scratch:
-        os.chmod(scratch, 0o700)
-        socket = os.path.join(scratch, "native")
-        env = dict(os.environ, HOME=scratch, XDG_RUNTIME_DIR=scratch, XDG_CONFIG_HOME=scratch,
-                   PULSE_RUNTIME_PATH=os.path.join(scratch, "pulse"),
-                   PULSE_SERVER="unix:" + socket, QT_QPA_PLATFORM="offscreen")
-        server = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-             "--disable-shm=yes", "-L", f"module-null-sink sink_name=kepler rate={RATE} channels=2",
-             "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1"],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started = start_server(scratch)
+        if started is None:
+            print("SKIP: no PulseAudio server of the test's own could be started (scripts/setup "
+                  "installs it where PipeWire's server does not stand in)")
+            return 77
+        server, env = started
+        env["QT_QPA_PLATFORM"] = "offscreen"
         recorder = program = None
         try:
-            if not wait_for(lambda: subprocess.run(["pactl", "info"], env=env,
-                                                   capture_output=True).returncode == 0, 10):
-                print("SKIP: the test's own PulseAudio server did not start")
-                return 77
             recording = os.path.join(scratch, "heard.wav")
             recorder = subprocess.Popen(
                 ["parec", "-d", "kepler.monitor", f"--rate={RATE}", "--channels=2",
@@ -118,12 +141,7 @@ def main():
         finally:
             for process in (recorder, program, server):
                 if process is not None:
-                    process.send_signal(signal.SIGTERM)
-                    try:
-                        process.wait(10)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
-
+                    stop(process)
         analyse(recording, scratch, SECONDS, check)
     return 1 if failures else 0
 

@@ -17,6 +17,11 @@ class Browser:
     """Starts Debian's chromium with a page of the given size in CSS pixels, `ratio` device pixels
     to one, on software rendering (as a machine without a graphics card has it)."""
 
+    name = "Chromium"
+    devtools = True  # the DevTools protocol, for what only it lets a test arrange
+    sets_ratio = True
+    reads_console = True
+
     def __init__(self, width, height, ratio=1):
         self.width, self.height, self.ratio = width, height, ratio
         self._profile = tempfile.mkdtemp(prefix="kepler-web-")
@@ -37,8 +42,10 @@ class Browser:
                    f"--window-size={self.width},{self.height}", "about:blank"]
         if os.geteuid() == 0:
             command.insert(1, "--no-sandbox")  # Chromium's sandbox refuses to run as root
+        # Its home is its profile's folder: nothing of the user's is read or written.
         self._process = subprocess.Popen(command, stdout=subprocess.DEVNULL,
-                                         stderr=subprocess.PIPE, text=True)
+                                         stderr=subprocess.PIPE, text=True,
+                                         env=dict(os.environ, HOME=self._profile))
         address = await asyncio.get_running_loop().run_in_executor(None, self._devtools_address)
         self._socket = await websockets.connect(address, max_size=None)
         self._reader = asyncio.create_task(self._read())

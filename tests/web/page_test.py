@@ -27,10 +27,12 @@ import wave
 
 import png_pixels
 from browser import Browser
+from webdriver import Firefox, WebKit
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "sound"))
 import hear_sound  # noqa: E402  the desktop's analysis of the motion heard
 
+ENGINES = (Browser, WebKit, Firefox)
 WIDTH, HEIGHT = 1000, 640
 PANEL_WIDTH = 164  # the window's panel, at the right
 AREA = (0, 0, WIDTH - PANEL_WIDTH, HEIGHT)  # the drawing area
@@ -40,9 +42,11 @@ ANGLE_UP = (WIDTH - 21, 63)  # the up arrow of "Winkel in °", at its design pla
 FIRST_FRAME_WAIT_S = 30
 
 failures = []
+engine_name = ""  # the engine the checks run in, where the page's tests run in more than one
 
 
 def check(condition, what):
+    what = f"[{engine_name}] {what}" if engine_name else what
     print(("ok   " if condition else "FAIL ") + what, flush=True)
     if not condition:
         failures.append(what)
@@ -132,9 +136,29 @@ CLIPBOARD_PNG = """navigator.clipboard.read()
   }))"""
 
 
-async def test_served(build, server, frame_picture):
+async def check_download(browser, shot):
+    """Ctrl+S asks for the format; Enter takes the first, PNG; the browser downloads it (into a
+    folder the test names through Chromium's DevTools)."""
+    with tempfile.TemporaryDirectory() as folder:
+        await browser.downloads_into(folder)
+        await browser.key("s", code="KeyS", modifiers=2, key_code=83)
+        await asyncio.sleep(1)
+        await browser.key("Enter", key_code=13, text="\r")
+        saved = pathlib.Path(folder, "1. Gesetz, e = 60 %.png")
+        for _ in range(100):
+            if saved.exists() and saved.stat().st_size > 0:
+                break
+            await asyncio.sleep(0.1)
+        check(saved.exists(), f"Ctrl+S and Enter download the picture ({os.listdir(folder)})")
+        if saved.exists():
+            picture = png_pixels.read(saved)
+            check((picture.width, picture.height) == AREA[2:] and picture.same_as(shot, AREA),
+                  "the downloaded picture is the frame")
+
+
+async def test_served(build, server, frame_picture, engine):
     address = f"http://127.0.0.1:{server.server_port}/"
-    async with Browser(WIDTH, HEIGHT) as browser:
+    async with engine(WIDTH, HEIGHT) as browser:
         seconds, shot = await first_frame(browser, address)
         check(seconds is not None, "the page served shows the frame")
         if seconds is None:
@@ -174,36 +198,33 @@ async def test_served(build, server, frame_picture):
         check(redrawn.count(BLUE, AREA) > 100 and not redrawn.same_as(shot, AREA),
               "after the box the program takes a new value and draws its orbit")
 
-    async with Browser(WIDTH, HEIGHT) as browser:
+    async with engine(WIDTH, HEIGHT) as browser:
         seconds, shot = await first_frame(browser, address)
-        # Ctrl+Shift+C: the picture on the browser's clipboard, which this page may use.
-        await browser.send("Browser.grantPermissions", origin=address.rstrip("/"),
-                           permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        if browser.devtools:
+            # Ctrl+Shift+C: the picture on the browser's clipboard, which this page may use.
+            await browser.send("Browser.grantPermissions", origin=address.rstrip("/"),
+                               permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
         await browser.key("C", code="KeyC", modifiers=2 | 8, key_code=67)
         await asyncio.sleep(1)
         told = await browser.evaluate("document.getElementById('told').textContent")
-        held = await browser.evaluate(CLIPBOARD_PNG)
-        copied = png_pixels.decode(base64.b64decode(held)) if isinstance(held, str) else None
-        check(told == "Bild in der Zwischenablage" and copied is not None
-              and copied.same_as(shot, AREA),
-              f"Ctrl+Shift+C puts the frame on the clipboard and says so ({told!r})")
+        if browser.devtools:
+            held = await browser.evaluate(CLIPBOARD_PNG)
+            copied = png_pixels.decode(base64.b64decode(held)) if isinstance(held, str) else None
+            check(told == "Bild in der Zwischenablage" and copied is not None
+                  and copied.same_as(shot, AREA),
+                  f"Ctrl+Shift+C puts the frame on the clipboard and says so ({told!r})")
+        else:
+            # A driver here cannot grant the page the clipboard nor read it: the program says
+            # what the browser did, and closes its box with Enter.
+            check(told == "Bild in der Zwischenablage"
+                  or told.startswith("Das Bild kann nicht in die Zwischenablage:"),
+                  f"Ctrl+Shift+C copies the picture or says why not ({told!r})")
+            if told != "Bild in der Zwischenablage":
+                await browser.key("Enter", key_code=13, text="\r")
+                await asyncio.sleep(0.5)
 
-        # Ctrl+S asks for the format; Enter takes the first, PNG; the browser downloads it.
-        with tempfile.TemporaryDirectory() as folder:
-            await browser.downloads_into(folder)
-            await browser.key("s", code="KeyS", modifiers=2, key_code=83)
-            await asyncio.sleep(1)
-            await browser.key("Enter", key_code=13, text="\r")
-            saved = pathlib.Path(folder, "1. Gesetz, e = 60 %.png")
-            for _ in range(100):
-                if saved.exists() and saved.stat().st_size > 0:
-                    break
-                await asyncio.sleep(0.1)
-            check(saved.exists(), f"Ctrl+S and Enter download the picture ({os.listdir(folder)})")
-            if saved.exists():
-                picture = png_pixels.read(saved)
-                check(seconds is not None and (picture.width, picture.height) == AREA[2:]
-                      and picture.same_as(shot, AREA), "the downloaded picture is the frame")
+        if browser.devtools:
+            await check_download(browser, shot)
 
         # A right click on the picture opens its menu, which stays open when the button is up.
         await browser.click(AREA[2] // 3, AREA[3] * 2 // 3, "right")
@@ -215,21 +236,26 @@ async def test_served(build, server, frame_picture):
         closed = await settled(browser)
         check(closed.same_as(shot, AREA), "Esc closes the menu")
 
-        # On a touch screen a finger held on the picture opens it, and lifting it chooses nothing.
-        await browser.evaluate("document.getElementById('told').textContent = ''")
-        await browser.hold(AREA[2] // 3, AREA[3] * 2 // 3, 1.5)
-        menu = await settled(browser, 1)
-        told = await browser.evaluate("document.getElementById('told').textContent")
-        check(not menu.same_as(shot, AREA) and told == "Bildmenü",
-              f"a finger held on the picture opens its menu, which stays open ({told!r})")
-        await browser.key("Escape", key_code=27)
-        await settled(browser)
+        # On a touch screen a finger held on the picture opens it, and lifting it chooses
+        # nothing. (WebKitGTK's driver has no touch screen to press: its finger is a mouse.)
+        if await browser.evaluate("'ontouchstart' in window"):
+            await browser.evaluate("document.getElementById('told').textContent = ''")
+            await browser.hold(AREA[2] // 3, AREA[3] * 2 // 3, 1.5)
+            menu = await settled(browser, 1)
+            told = await browser.evaluate("document.getElementById('told').textContent")
+            check(not menu.same_as(shot, AREA) and told == "Bildmenü",
+                  f"a finger held on the picture opens its menu, which stays open ({told!r})")
+            await browser.key("Escape", key_code=27)
+            await settled(browser)
+        else:
+            print(f"     [{engine.name}] no touch screen here: a finger held on the picture is "
+                  "not tried")
         await browser.key("F10", key_code=121, modifiers=8)  # Shift+F10
         menu = await settled(browser)
         check(not menu.same_as(shot, AREA), "Shift+F10 opens the picture's menu")
         await browser.key("Escape", key_code=27)
 
-    async with Browser(WIDTH, HEIGHT) as browser:
+    async with engine(WIDTH, HEIGHT) as browser:
         await first_frame(browser, address)
         # A tap on the angle's up arrow steps it by one; a finger held on it repeats the step.
         await browser.hold(*ANGLE_UP, 0.1)
@@ -251,6 +277,92 @@ async def test_served(build, server, frame_picture):
         check(angle is not None and told.startswith(f"{int(angle.group(1)) + 1}°"),
               f"the Up key steps the focused value ({told!r})")
 
+    # On a screen of two pixels to a pixel the frame is drawn at the screen's pixels, crisp, as
+    # on the desktop; when the page's size changes, the drawing area follows it.
+    if engine.sets_ratio:
+        async with engine(WIDTH, HEIGHT, ratio=2) as browser:
+            seconds, shot = await first_frame(browser, address)
+            desktop, labels = desktop_frame(frame_picture, (60, 60, 60, 1), ratio=2)
+            count, first = shot.differing(desktop, (0, 0, 2 * AREA[2], 2 * AREA[3]), labels)
+            check(seconds is not None and count == 0,
+                  "at a pixel ratio of 2 the first frame is the desktop's, outside the labels"
+                  + (f" ({count} pixels differ, the first at {first})" if count else ""))
+    async with engine(WIDTH, HEIGHT) as browser:
+        await first_frame(browser, address)
+        wider = (WIDTH + 200, HEIGHT - 100)
+        await browser.resize(*wider)
+        area = (wider[0] - PANEL_WIDTH, wider[1])
+        desktop, labels = desktop_frame(frame_picture, (60, 60, 60, 1), size=area)
+        shot = await settled(browser, 1)
+        count, first = shot.differing(desktop, (0, 0) + area, labels)
+        check(count == 0, "when the page grows, the frame fills the drawing area's new size"
+              + (f" ({count} pixels differ, the first at {first})" if count else ""))
+
+    # The address as a teacher or a course platform writes it: what the program does not know
+    # is left out (and named in the console), switches as "run", "run=1" or "Run" alike.
+    for query, moves in (("?forcedownload=1", False), ("?Run", True), ("?run=1&view=2", True),
+                         ("?view=2&run=true&forcedownload=1", True)):
+        async with engine(WIDTH, HEIGHT) as browser:
+            seconds, shot = await first_frame(browser, address + query)
+            check(seconds is not None, f"the page opened as {query} shows the frame")
+            if seconds is None:
+                continue
+            later = await settled(browser, 1)
+            check(moves != later.same_as(shot, AREA),
+                  f"with {query} the planet {'moves' if moves else 'stands'}")
+            if "forcedownload" in query and browser.reads_console:
+                check(any("forcedownload=1" in line for line in browser.console),
+                      f"the console names what {query} sets that the program does not know")
+
+    # The teacher's tools from the address are the desktop's drawing; their keys are the
+    # program's, not the browser's (F3 would search the page).
+    async with engine(WIDTH, HEIGHT) as browser:
+        seconds, shot = await first_frame(browser, address + "?tools=landmarks,arrows&planet=mars")
+        desktop, labels = desktop_frame(frame_picture, (9, 60, 60, 1, "landmarks,arrows", "mars"))
+        count, first = (shot.differing(desktop, AREA, labels) if seconds is not None
+                        else (None, None))
+        check(count == 0, "the tools the address turns on are the desktop's, outside the labels"
+              + (f" ({count} pixels differ, the first at {first})" if count else ""))
+        await browser.key("F3", key_code=114)
+        await asyncio.sleep(1)
+        told = await browser.evaluate("document.getElementById('told').textContent")
+        check(told == "Flächen messen: an", f"F3 switches a tool on the page and says so ({told!r})")
+
+    async with engine(WIDTH, HEIGHT) as browser:
+        await browser.open(address + "?eccentricity=150")
+        refusal = "Die Adresse setzt eccentricity=150: erlaubt sind 0 bis 98."
+        said = ""
+        for _ in range(100):
+            said = await browser.evaluate("document.getElementById('status').textContent")
+            if "150" in said:
+                break
+            await asyncio.sleep(0.1)
+        check(said == refusal, f"a value out of range in the address is refused on the page ({said!r})")
+
+    # The animation's pace: the angle (the planet's time) about 100° a second, as the
+    # description tells it at its own pace.
+    async with engine(WIDTH, HEIGHT) as browser:
+        await first_frame(browser, address + "?run")
+        told = []  # (seconds, angle) where the description changed
+        start = time.monotonic()
+        while time.monotonic() - start < 4:
+            found = re.search(r"bei (\d+)°", await browser.evaluate(
+                "document.getElementById('told').textContent") or "")
+            if found and (not told or told[-1][1] != int(found.group(1))):
+                told.append((time.monotonic(), int(found.group(1))))
+            await asyncio.sleep(0.02)
+        if len(told) >= 3:
+            (t0, a0), (t1, a1) = told[1], told[-1]  # the first change may be late to be seen
+            pace = ((a1 - a0) % 361) / (t1 - t0)
+            print(f"     figure: the angle ran {pace:.0f}° a second")
+        check(len(told) >= 3 and 70 < pace < 130,
+              f"the animation runs at about 100° a second ({told[:4]})")
+
+
+async def test_served_devtools(server):
+    """What only Chromium's DevTools let the test arrange: a second download, a slow line, a
+    clipboard refused."""
+    address = f"http://127.0.0.1:{server.server_port}/"
     # Tab and Space on the second format, SVG, download the drawing (a browser asks before a
     # page's second download, so in a page of its own).
     async with Browser(WIDTH, HEIGHT) as browser:
@@ -268,26 +380,6 @@ async def test_served(build, server, frame_picture):
                 await asyncio.sleep(0.1)
             check(drawing.exists() and "<svg" in drawing.read_text(encoding="utf-8"),
                   f"Ctrl+S, Tab and Space download the SVG drawing ({os.listdir(folder)})")
-
-    # On a screen of two pixels to a pixel the frame is drawn at the screen's pixels, crisp, as
-    # on the desktop; when the page's size changes, the drawing area follows it.
-    async with Browser(WIDTH, HEIGHT, ratio=2) as browser:
-        seconds, shot = await first_frame(browser, address)
-        desktop, labels = desktop_frame(frame_picture, (60, 60, 60, 1), ratio=2)
-        count, first = shot.differing(desktop, (0, 0, 2 * AREA[2], 2 * AREA[3]), labels)
-        check(seconds is not None and count == 0,
-              "at a pixel ratio of 2 the first frame is the desktop's, outside the labels"
-              + (f" ({count} pixels differ, the first at {first})" if count else ""))
-    async with Browser(WIDTH, HEIGHT) as browser:
-        await first_frame(browser, address)
-        wider = (WIDTH + 200, HEIGHT - 100)
-        await browser.resize(*wider)
-        area = (wider[0] - PANEL_WIDTH, wider[1])
-        desktop, labels = desktop_frame(frame_picture, (60, 60, 60, 1), size=area)
-        shot = await settled(browser, 1)
-        count, first = shot.differing(desktop, (0, 0) + area, labels)
-        check(count == 0, "when the page grows, the frame fills the drawing area's new size"
-              + (f" ({count} pixels differ, the first at {first})" if count else ""))
 
     # On a slow line the loading line says how much of the program has come.
     async with Browser(WIDTH, HEIGHT) as browser:
@@ -315,69 +407,9 @@ async def test_served(build, server, frame_picture):
         check(told.startswith("Das Bild kann nicht in die Zwischenablage:"),
               f"where the browser refuses the clipboard, the box says so ({told!r})")
 
-    # The address as a teacher or a course platform writes it: what the program does not know
-    # is left out (and named in the console), switches as "run", "run=1" or "Run" alike.
-    for query, moves in (("?forcedownload=1", False), ("?Run", True), ("?run=1&view=2", True),
-                         ("?view=2&run=true&forcedownload=1", True)):
-        async with Browser(WIDTH, HEIGHT) as browser:
-            seconds, shot = await first_frame(browser, address + query)
-            check(seconds is not None, f"the page opened as {query} shows the frame")
-            if seconds is None:
-                continue
-            later = await settled(browser, 1)
-            check(moves != later.same_as(shot, AREA),
-                  f"with {query} the planet {'moves' if moves else 'stands'}")
-            if "forcedownload" in query:
-                check(any("forcedownload=1" in line for line in browser.console),
-                      f"the console names what {query} sets that the program does not know")
 
-    # The teacher's tools from the address are the desktop's drawing; their keys are the
-    # program's, not the browser's (F3 would search the page).
-    async with Browser(WIDTH, HEIGHT) as browser:
-        seconds, shot = await first_frame(browser, address + "?tools=landmarks,arrows&planet=mars")
-        desktop, labels = desktop_frame(frame_picture, (9, 60, 60, 1, "landmarks,arrows", "mars"))
-        count, first = (shot.differing(desktop, AREA, labels) if seconds is not None
-                        else (None, None))
-        check(count == 0, "the tools the address turns on are the desktop's, outside the labels"
-              + (f" ({count} pixels differ, the first at {first})" if count else ""))
-        await browser.key("F3", key_code=114)
-        await asyncio.sleep(1)
-        told = await browser.evaluate("document.getElementById('told').textContent")
-        check(told == "Flächen messen: an", f"F3 switches a tool on the page and says so ({told!r})")
-
-    async with Browser(WIDTH, HEIGHT) as browser:
-        await browser.open(address + "?eccentricity=150")
-        refusal = "Die Adresse setzt eccentricity=150: erlaubt sind 0 bis 98."
-        said = ""
-        for _ in range(100):
-            said = await browser.evaluate("document.getElementById('status').textContent")
-            if "150" in said:
-                break
-            await asyncio.sleep(0.1)
-        check(said == refusal, f"a value out of range in the address is refused on the page ({said!r})")
-
-    # The animation's pace: the angle (the planet's time) about 100° a second, as the
-    # description tells it at its own pace.
-    async with Browser(WIDTH, HEIGHT) as browser:
-        await first_frame(browser, address + "?run")
-        told = []  # (seconds, angle) where the description changed
-        start = time.monotonic()
-        while time.monotonic() - start < 4:
-            found = re.search(r"bei (\d+)°", await browser.evaluate(
-                "document.getElementById('told').textContent") or "")
-            if found and (not told or told[-1][1] != int(found.group(1))):
-                told.append((time.monotonic(), int(found.group(1))))
-            await asyncio.sleep(0.02)
-        if len(told) >= 3:
-            (t0, a0), (t1, a1) = told[1], told[-1]  # the first change may be late to be seen
-            pace = ((a1 - a0) % 361) / (t1 - t0)
-            print(f"     figure: the angle ran {pace:.0f}° a second")
-        check(len(told) >= 3 and 70 < pace < 130,
-              f"the animation runs at about 100° a second ({told[:4]})")
-
-
-async def test_one_file(build):
-    async with Browser(WIDTH, HEIGHT) as browser:
+async def test_one_file(build, engine):
+    async with engine(WIDTH, HEIGHT) as browser:
         seconds, _ = await first_frame(browser, (build / "kepler.html").resolve().as_uri())
         check(seconds is not None, "the page in one file, opened from the disc, shows the frame")
         if seconds is None:
@@ -440,12 +472,12 @@ async def test_first_frames(build, server, frame_picture, openings=10):
                   + (f" ({count} pixels differ, the first at {first})" if count else ""))
 
 
-async def test_portrait(server, frame_picture):
+async def test_portrait(server, frame_picture, engine):
     """A tablet held upright: the picture takes the page's width, the panel goes below it, and
     the picture is the desktop's frame of its size."""
     width, height = 768, 1024
     panel_height = 244  # the panel below the picture, its controls 233 pixels high
-    async with Browser(width, height) as browser:
+    async with engine(width, height) as browser:
         seconds, shot = await first_frame(browser, f"http://127.0.0.1:{server.server_port}/")
         area = (width, height - panel_height)
         frame, labels = desktop_frame(frame_picture, (60, 60, 60, 1), size=area)
@@ -613,7 +645,7 @@ async def test_fingers(server, frame_picture):
 
 
 # The test's own audio node in the page, on the browser's audio thread: whatever the page
-# connects to its speakers is also recorded, left and right, each 128 frames handed to the
+# connects to its speakers from now on is also recorded, left and right, each 128 frames handed to the
 # page as they pass (none lost while the page is busy).
 AUDIO_TAP = """(() => {
   const connect = AudioNode.prototype.connect;
@@ -659,7 +691,7 @@ AUDIO_TAP = """(() => {
       text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
     return btoa(text);
   };
-})();"""
+})()"""
 
 
 async def recorded(browser, folder, seconds, gesture=None, settling=0):
@@ -681,21 +713,25 @@ async def recorded(browser, folder, seconds, gesture=None, settling=0):
     return path, max(map(abs, samples), default=0)
 
 
-async def test_sound(server):
+async def test_sound(server, engine):
     """The motion heard on the page, as on the desktop, through the browser's Web Audio: asked
     for by the address, it sounds from the first tap (a browser lets a page sound only after a
     gesture); Strg+T switches it off and on."""
     address = f"http://127.0.0.1:{server.server_port}/?view=3&angle=0&run&sound"
-    async with Browser(WIDTH, HEIGHT) as browser:
-        await browser.send("Page.addScriptToEvaluateOnNewDocument", source=AUDIO_TAP)
+    async with engine(WIDTH, HEIGHT) as browser:
         await first_frame(browser, address)
+        # Each stretch of sound is connected to the speakers anew: the tap hears all after it.
+        await browser.evaluate(AUDIO_TAP)
         with tempfile.TemporaryDirectory() as folder:
             _, before = await recorded(browser, folder, 1)
             tap = lambda: browser.hold(AREA[2] // 2, AREA[3] - 20, 0.05)  # noqa: E731
             # Left out: the start, where a chime already sounding would seem to begin.
             heard, _ = await recorded(browser, folder, 8, tap, settling=0.5)
             wrong = []
-            hear_sound.analyse(heard, folder, 8, lambda ok, what: ok or wrong.append(what))
+            # The page's one thread may hold the animation back a little (the pace is measured
+            # on its own below): a revolution heard may take some tenths of a second longer.
+            hear_sound.analyse(heard, folder, 8, lambda ok, what: ok or wrong.append(what),
+                               revolution=(3.3, 4.3))
             check(before == 0 and not wrong,
                   "the page is silent until the first tap, then sounds the third law: ticks "
                   "100 ms apart, the tone, two chimes of the companion to one of the planet's"
@@ -757,11 +793,11 @@ async def report_cost(server, frame_picture):
               + (f"{own.group(1)} ms of CPU a tick" if own else "could not be measured"))
 
 
-async def test_offline(build):
+async def test_offline(build, engine):
     """A page once opened opens again when its server is gone, as on a tablet without Wi-Fi."""
     server = serve(build / "kepler-web")
     address = f"http://127.0.0.1:{server.server_port}/"
-    async with Browser(WIDTH, HEIGHT) as browser:
+    async with engine(WIDTH, HEIGHT) as browser:
         seconds, _ = await first_frame(browser, address)
         check(seconds is not None, "the page opens with its server")
         kept = await browser.evaluate("""navigator.serviceWorker.ready
@@ -816,19 +852,41 @@ def report_sizes(build):
 
 
 async def main(build, frame_picture):
+    # The browsers sound into a sound server of the test's own, never the user's.
+    with tempfile.TemporaryDirectory() as folder:
+        started = hear_sound.start_server(folder)
+        os.environ["PULSE_SERVER"] = started[1]["PULSE_SERVER"] if started else "unix:/nonexistent"
+        try:
+            return await run_checks(build, frame_picture)
+        finally:
+            if started:
+                hear_sound.stop(started[0])
+
+
+async def run_checks(build, frame_picture):
+    global engine_name
     server = serve(build / "kepler-web")
     try:
-        await test_served(build, server, frame_picture)
-        await test_one_file(build)
+        # What the page does, in each engine: Chromium's, Safari's and Firefox's.
+        for engine in ENGINES:
+            engine_name = engine.name
+            await test_served(build, server, frame_picture, engine)
+            await test_one_file(build, engine)
+            await test_portrait(server, frame_picture, engine)
+            await test_sound(server, engine)
+        # What only Chromium's DevTools let the test arrange or read.
+        engine_name = Browser.name
+        await test_served_devtools(server)
         await test_first_frames(build, server, frame_picture)
-        await test_portrait(server, frame_picture)
         await test_screen_reader(server)
         await test_fingers(server, frame_picture)
-        await test_sound(server)
         await report_cost(server, frame_picture)
     finally:
         server.shutdown()
-    await test_offline(build)
+    for engine in ENGINES:
+        engine_name = engine.name
+        await test_offline(build, engine)
+    engine_name = ""
     test_files(build)
     report_sizes(build)
     print(f"{len(failures)} of the page's checks failed" if failures else "every check passed")
