@@ -21,6 +21,7 @@ class Browser:
     devtools = True  # the DevTools protocol, for what only it lets a test arrange
     sets_ratio = True
     reads_console = True
+    sounds_without_a_server = True
 
     def __init__(self, width, height, ratio=1):
         self.width, self.height, self.ratio = width, height, ratio

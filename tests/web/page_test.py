@@ -43,6 +43,7 @@ FIRST_FRAME_WAIT_S = 30
 
 failures = []
 engine_name = ""  # the engine the checks run in, where the page's tests run in more than one
+sound_server = False  # whether the browsers sound into a server of the test's own
 
 
 def check(condition, what):
@@ -585,6 +586,39 @@ async def test_screen_reader(server):
               f"the running angle is not told each tick, the stopped one is ({angles[-1]}, {stopped})")
 
 
+# The controls a screen reader finds on the page, in reading order: role and name.
+READ_CONTROLS = [("spinbutton", "Exzentrizität 1"), ("spinbutton", "Winkel in °"),
+                 ("spinbutton", "Exzentrizität 2"), ("button", "Simulation"),
+                 ("radio", "1. Gesetz"), ("radio", "2. Gesetz"), ("radio", "3. Gesetz"),
+                 ("image", "Planetenbahn")]
+FOCUSED_NAME = """(() => { const id = document.getElementById('screen')
+  .getAttribute('aria-activedescendant'); const e = id && document.getElementById(id);
+  return e ? e.getAttribute('aria-label') : null; })()"""
+
+
+async def test_screen_reader_driven(server, engine):
+    """What WebKit's and Firefox's accessibility make of the page's controls, as their drivers
+    show it (WebKit's the computed role and name of each element, Firefox's the nodes it finds
+    by role and name): every control, named; Tab moves the focus the canvas names."""
+    async with engine(WIDTH, HEIGHT) as browser:
+        await first_frame(browser, f"http://127.0.0.1:{server.server_port}/")
+        if hasattr(browser, "accessible"):
+            read = await browser.accessible("[data-control]")
+            check(read == READ_CONTROLS, f"a screen reader finds every control in reading order, "
+                  f"named ({read})")
+        else:
+            missing = [(role, name) for role, name in READ_CONTROLS
+                       if await browser.accessible_count(role, name) != 1]
+            check(not missing, f"a screen reader finds every control, named (missing: {missing})")
+        moved = []
+        for _ in range(4):
+            await browser.key("Tab", key_code=9)
+            await asyncio.sleep(0.2)
+            moved.append(await browser.evaluate(FOCUSED_NAME))
+        check(moved == ["Exzentrizität 1", "Exzentrizität 2", "1. Gesetz", "Winkel in °"],
+              f"Tab moves the focus the canvas names through the controls ({moved})")
+
+
 PLACES = """JSON.stringify(Object.fromEntries([...document.querySelectorAll('[data-control]')]
   .map((e) => { const r = e.getBoundingClientRect();
                 return [e.getAttribute('aria-label'), [r.x, r.y, r.width, r.height]]; })))"""
@@ -718,6 +752,10 @@ async def test_sound(server, engine):
     for by the address, it sounds from the first tap (a browser lets a page sound only after a
     gesture); Strg+T switches it off and on."""
     address = f"http://127.0.0.1:{server.server_port}/?view=3&angle=0&run&sound"
+    if not engine.sounds_without_a_server and not sound_server:
+        print(f"     [{engine.name}] not heard: no sound server of the test's own could be "
+              "started (PipeWire's stands in for PulseAudio here)")
+        return
     async with engine(WIDTH, HEIGHT) as browser:
         await first_frame(browser, address)
         # Each stretch of sound is connected to the speakers anew: the tap hears all after it.
@@ -854,7 +892,9 @@ def report_sizes(build):
 async def main(build, frame_picture):
     # The browsers sound into a sound server of the test's own, never the user's.
     with tempfile.TemporaryDirectory() as folder:
+        global sound_server
         started = hear_sound.start_server(folder)
+        sound_server = started is not None
         os.environ["PULSE_SERVER"] = started[1]["PULSE_SERVER"] if started else "unix:/nonexistent"
         try:
             return await run_checks(build, frame_picture)
@@ -874,6 +914,8 @@ async def run_checks(build, frame_picture):
             await test_one_file(build, engine)
             await test_portrait(server, frame_picture, engine)
             await test_sound(server, engine)
+            if not engine.devtools:
+                await test_screen_reader_driven(server, engine)
         # What only Chromium's DevTools let the test arrange or read.
         engine_name = Browser.name
         await test_served_devtools(server)

@@ -4,6 +4,7 @@ engines: a page opened, a script's value, a screenshot, keys, a mouse's clicks a
 taps, the page's size. Each runs from Debian's packages in folders and servers of its own."""
 import asyncio
 import base64
+import glob
 import json
 import os
 import re
@@ -49,6 +50,7 @@ async def own_x_server(width, height):
 class Driven:
     """What both drivers share: keys and pointers as WebDriver's input actions."""
     devtools = False  # none of Chromium's DevTools protocol
+    sounds_without_a_server = True
 
     async def key(self, key, code=None, text=None, modifiers=0, key_code=0):
         pressed = [name for bit, name in MODIFIERS if modifiers & bit]
@@ -107,7 +109,7 @@ class WebKit(Driven):
         self._processes.append(driver)
         self._address = f"http://127.0.0.1:{port}"
         await loop.run_in_executor(None, self._wait_for_driver)
-        binary = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        binary = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")[0]
         created = await self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
             "webkitgtk:browserOptions": {"binary": binary, "args": ["--automation"]}}}})
         self._session = "/session/" + created["sessionId"]
@@ -164,6 +166,18 @@ class WebKit(Driven):
         shot = await self._call("GET", self._session + "/screenshot")
         return png_pixels.decode(base64.b64decode(shot))
 
+    async def accessible(self, selector):
+        """The role and the name the engine's accessibility gives each element the selector
+        finds, in the page's order: what VoiceOver reads."""
+        found = await self._call("POST", self._session + "/elements",
+                                 {"using": "css selector", "value": selector})
+        read = []
+        for element in found:
+            path = self._session + "/element/" + next(iter(element.values()))
+            read.append((await self._call("GET", path + "/computedrole"),
+                         await self._call("GET", path + "/computedlabel")))
+        return read
+
     async def perform(self, actions):
         await self._call("POST", self._session + "/actions", {"actions": actions})
         await self._call("DELETE", self._session + "/actions")
@@ -174,6 +188,7 @@ class Firefox(Driven):
     name = "Firefox"
     sets_ratio = True
     reads_console = True
+    sounds_without_a_server = False  # its Web Audio runs only with a sound server to play to
 
     def __init__(self, width, height, ratio=1):
         self.width, self.height, self.ratio = width, height, ratio
@@ -263,6 +278,13 @@ class Firefox(Driven):
     async def screenshot(self):
         shot = await self._call("browsingContext.captureScreenshot", context=self._context)
         return png_pixels.decode(base64.b64decode(shot["data"]))
+
+    async def accessible_count(self, role, name):
+        """How many nodes the engine's accessibility gives the role and the name."""
+        found = await self._call("browsingContext.locateNodes", context=self._context,
+                                 locator={"type": "accessibility",
+                                          "value": {"role": role, "name": name}})
+        return len(found["nodes"])
 
     async def perform(self, actions):
         await self._call("input.performActions", context=self._context, actions=actions)
