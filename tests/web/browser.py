@@ -22,6 +22,7 @@ class Browser:
     sets_ratio = True
     reads_console = True
     sounds_without_a_server = True
+    touches = True  # a finger is a touch, by DevTools' touch emulation
 
     def __init__(self, width, height, ratio=1):
         self.width, self.height, self.ratio = width, height, ratio

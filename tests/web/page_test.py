@@ -239,7 +239,7 @@ async def test_served(build, server, frame_picture, engine):
 
         # On a touch screen a finger held on the picture opens it, and lifting it chooses
         # nothing. (WebKitGTK's driver has no touch screen to press: its finger is a mouse.)
-        if await browser.evaluate("'ontouchstart' in window"):
+        if engine.touches:
             await browser.evaluate("document.getElementById('told').textContent = ''")
             await browser.hold(AREA[2] // 3, AREA[3] * 2 // 3, 1.5)
             menu = await settled(browser, 1)
@@ -687,7 +687,7 @@ AUDIO_TAP = """(() => {
   const processor = `registerProcessor("kepler-tap", class extends AudioWorkletProcessor {
     process(inputs) {
       const [left, right] = inputs[0].length ? inputs[0] : [new Float32Array(128)];
-      this.port.postMessage([left.slice(), (right || left).slice()]);
+      this.port.postMessage([left.slice(), (right || left).slice(), sampleRate]);
       return true;
     }
   });`;
@@ -711,9 +711,12 @@ AUDIO_TAP = """(() => {
     }
     return connect.call(this, target, ...rest);
   };
+  // The samples as base64, after the rate the browser's audio runs at (which a browser may
+  // choose itself, whatever the page asked for).
   window.keplerHeardSoFar = () => {
     const frames = new Int16Array(2 * 128 * window.keplerHeard.length);
     let at = 0;
+    const rate = window.keplerHeard.length ? window.keplerHeard[0][2] : 44100;
     for (const [left, right] of window.keplerHeard)
       for (let i = 0; i < left.length; ++i) {
         frames[at++] = Math.max(-32768, Math.min(32767, left[i] * 32768));
@@ -723,7 +726,7 @@ AUDIO_TAP = """(() => {
     let text = "";
     for (let i = 0; i < bytes.length; i += 0x8000)
       text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-    return btoa(text);
+    return rate + "," + btoa(text);
   };
 })()"""
 
@@ -735,14 +738,17 @@ async def recorded(browser, folder, seconds, gesture=None, settling=0):
     if gesture:
         await gesture()
     await asyncio.sleep(settling + seconds)
-    pcm = base64.b64decode(await browser.evaluate("window.keplerHeardSoFar()") or "")
-    pcm = pcm[4 * round(settling * 44100):]
-    path = os.path.join(folder, "heard.wav")
-    with wave.open(path, "wb") as heard:
-        heard.setnchannels(2)
-        heard.setsampwidth(2)
-        heard.setframerate(44100)
-        heard.writeframes(pcm)
+    rate, pcm = (await browser.evaluate("window.keplerHeardSoFar()")).split(",")
+    rate, pcm = int(rate), base64.b64decode(pcm)
+    pcm = pcm[4 * round(settling * rate):]
+    heard, path = os.path.join(folder, "at-its-rate.wav"), os.path.join(folder, "heard.wav")
+    with wave.open(heard, "wb") as recording:
+        recording.setnchannels(2)
+        recording.setsampwidth(2)
+        recording.setframerate(rate)
+        recording.writeframes(pcm)
+    # At the rate the desktop's analysis reads.
+    subprocess.run(["sox", heard, "-r", str(hear_sound.RATE), path], check=True)
     samples = struct.unpack(f"<{len(pcm) // 2}h", pcm)
     return path, max(map(abs, samples), default=0)
 
@@ -763,8 +769,9 @@ async def test_sound(server, engine):
         with tempfile.TemporaryDirectory() as folder:
             _, before = await recorded(browser, folder, 1)
             tap = lambda: browser.hold(AREA[2] // 2, AREA[3] - 20, 0.05)  # noqa: E731
-            # Left out: the start, where a chime already sounding would seem to begin.
-            heard, _ = await recorded(browser, folder, 8, tap, settling=0.5)
+            # Left out: the start, where a chime already sounding would seem to begin, and where
+            # a browser may still be opening its sound device (Firefox takes over a second).
+            heard, _ = await recorded(browser, folder, 8, tap, settling=2)
             wrong = []
             # The page's one thread may hold the animation back a little (the pace is measured
             # on its own below): a revolution heard may take some tenths of a second longer.

@@ -88,6 +88,7 @@ class WebKit(Driven):
     name = "WebKitGTK"
     sets_ratio = False
     reads_console = False
+    touches = False  # its driver's finger is a mouse: WebKitGTK has no touch screen here
 
     def __init__(self, width, height, ratio=1):
         self.width, self.height = width, height
@@ -189,6 +190,7 @@ class Firefox(Driven):
     sets_ratio = True
     reads_console = True
     sounds_without_a_server = False  # its Web Audio runs only with a sound server to play to
+    touches = True
 
     def __init__(self, width, height, ratio=1):
         self.width, self.height, self.ratio = width, height, ratio
@@ -202,7 +204,6 @@ class Firefox(Driven):
             for name, value in (("browser.shell.checkDefaultBrowser", "false"),
                                 ("browser.startup.homepage_override.mstone", '"ignore"'),
                                 ("datareporting.policy.dataSubmissionEnabled", "false"),
-                                ("media.autoplay.default", "0"),
                                 ("webgl.force-enabled", "true"),
                                 ("app.update.disabledForTesting", "true")):
                 prefs.write(f'user_pref("{name}", {value});\n')
