@@ -6,8 +6,12 @@
 const KEPT = "kepler-@VERSION@";
 const FILES = @FILES@;
 
+// From the server itself, not the browser's own cache of it, which may still hold a file of the
+// build before.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(KEPT).then((kept) => kept.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(KEPT)
+    .then((kept) => kept.addAll(FILES.map((file) => new Request(file, { cache: "reload" }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

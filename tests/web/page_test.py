@@ -17,6 +17,7 @@ import json
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import struct
 import sys
@@ -53,8 +54,9 @@ def check(condition, what):
         failures.append(what)
 
 
-def serve(folder):
-    """A static web server for the folder on a free port of this machine only."""
+def serve(folder, port=0):
+    """A static web server for the folder on a port (a free one where none is given) of this
+    machine only."""
     class Quiet(http.server.SimpleHTTPRequestHandler):
         def log_message(self, *args):
             pass
@@ -66,7 +68,7 @@ def serve(folder):
                 super().handle_error(request, address)
 
     handler = functools.partial(Quiet, directory=str(folder))
-    server = Server(("127.0.0.1", 0), handler)
+    server = Server(("127.0.0.1", port), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -738,6 +740,13 @@ async def recorded(browser, folder, seconds, gesture=None, settling=0):
     if gesture:
         await gesture()
     await asyncio.sleep(settling + seconds)
+    # The audio thread's messages may reach the page late while it is busy.
+    for _ in range(50 if gesture else 0):
+        if await browser.evaluate("window.keplerHeard.length * 128 / "
+                                  "(window.keplerHeard.length ? window.keplerHeard[0][2] : 1)"
+                                  f" >= {settling + seconds}"):
+            break
+        await asyncio.sleep(0.1)
     rate, pcm = (await browser.evaluate("window.keplerHeardSoFar()")).split(",")
     rate, pcm = int(rate), base64.b64decode(pcm)
     pcm = pcm[4 * round(settling * rate):]
@@ -865,6 +874,42 @@ async def test_offline(build, engine):
         check(seconds is not None and shows_a_frame(shot),
               "without its server the page opens again from what its worker kept, with the "
               "address's options")
+        # A new build on the server, at the same address: the open that finds it keeps its
+        # files, the next shows them.
+        with tempfile.TemporaryDirectory() as folder:
+            await check_new_build(browser, build, pathlib.Path(folder), server.server_port)
+
+
+async def check_new_build(browser, build, folder, port):
+    newer = folder / "kepler-web"
+    shutil.copytree(build / "kepler-web", newer)
+    page = newer / "index.html"
+    page.write_text(page.read_text(encoding="utf-8").replace(
+        "<head>", '<head>\n<meta name="kepler-build" content="newer">'), encoding="utf-8")
+    kept = json.loads(re.search(r"const FILES = (\[.*\]);",
+                                (newer / "service-worker.js").read_text()).group(1))
+    subprocess.run([sys.executable, str(pathlib.Path(__file__).parents[2] / "app/web/make_worker.py"),
+                    str(pathlib.Path(__file__).parents[2] / "app/web/service-worker.js"),
+                    str(newer / "service-worker.js")]
+                   + [str(newer / name) for name in kept if name != "./"], check=True)
+    server = serve(newer, port)
+    try:
+        newest = "kepler-" + re.search(r'const KEPT = "kepler-(\w+)"',
+                                       (newer / "service-worker.js").read_text()).group(1)
+        await first_frame(browser, f"http://127.0.0.1:{port}/")
+        for _ in range(100):
+            if await browser.evaluate("caches.keys()") == [newest]:
+                break
+            await asyncio.sleep(0.1)
+        await first_frame(browser, f"http://127.0.0.1:{port}/")
+        build_shown = await browser.evaluate(
+            "document.querySelector('meta[name=kepler-build]')?.content ?? null")
+        check(build_shown == "newer" and await browser.evaluate("caches.keys()") == [newest],
+              "a new build on the server is kept whole the next time the page is opened online, "
+              f"the old one dropped, and shown at the open after ({build_shown!r})")
+    finally:
+        server.shutdown()
+        server.server_close()
 
 
 def test_files(build):
