@@ -31,7 +31,6 @@ constexpr PageRole kPageRoles[] = {
     { QAccessible::SpinBox, "spinbutton" },
     { QAccessible::Button, "button" },
     { QAccessible::RadioButton, "radio" },
-    { QAccessible::CheckBox, "checkbox" },
     { QAccessible::Graphic, "img" },
 };
 
@@ -47,11 +46,10 @@ struct Control {
     val element;
 };
 
-// The canvas the window is drawn in (app/web/kepler.html), the elements over it, one a control,
-// and the canvas's list of them.
+// The canvas the window is drawn in (app/web/kepler.html), and the elements over it, one a
+// control.
 val canvas = val::undefined();
 std::vector<Control> controls;
-std::string owned;
 
 std::string Text(const QString& text) {
     return text.toStdString();
@@ -117,7 +115,6 @@ void Collect(QAccessibleInterface* accessible, val& document, val& layer) {
         SetAttribute(element, "id", "control-" + std::to_string(controls.size()));
         element["dataset"].set("control", val(static_cast<int>(controls.size())));
         layer.call<void>("appendChild", element);
-        owned += (owned.empty() ? "" : " ") + element["id"].as<std::string>();
         controls.push_back({ child->object(), element });
         Refresh(controls.back());
     }
@@ -206,6 +203,9 @@ void MirrorControlsOnPage(QWidget& window) {
     Collect(root, document, layer);
     // The elements lie over their controls, where a screen reader's finger finds them, and are
     // the canvas's own, whose focused one it names.
+    std::string owned;
+    for (const Control& control : controls)
+        owned += (owned.empty() ? "" : " ") + control.element["id"].as<std::string>();
     SetAttribute(canvas, "aria-owns", owned);
     QAccessible::installUpdateHandler(Update);
     window.installEventFilter(new Placing(&window));

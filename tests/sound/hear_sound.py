@@ -51,14 +51,18 @@ def band(recording, scratch, channel, frequency, width):
     return [max(abs(v) for v in values[i:i + block]) for i in range(0, len(values) - block, block)]
 
 
-def onsets(loudness, share=0.3):
+def onsets(loudness, share=0.3, apart=0):
     """The 10 ms blocks where a sound begins: loudness crossing `share` of the level most of
-    its sounds reach (the 96th percentile: a click as a program starts or ends sets none)."""
+    its sounds reach (the 96th percentile: a click as a program starts or ends sets none), and
+    of those closer than `apart` blocks the first (one chime that swells twice)."""
     if not loudness:
         return []
     threshold = share * sorted(loudness)[int(0.96 * len(loudness))]
-    return [i for i in range(1, len(loudness))
-            if loudness[i] >= threshold and loudness[i - 1] < threshold]
+    found = []
+    for i in range(1, len(loudness)):
+        if loudness[i] >= threshold > loudness[i - 1] and (not found or i - found[-1] >= apart):
+            found.append(i)
+    return found
 
 
 def analyse(recording, scratch, seconds, check, revolution=(3.50, 3.72)):
@@ -75,8 +79,10 @@ def analyse(recording, scratch, seconds, check, revolution=(3.50, 3.72)):
     tone = band(recording, scratch, 1, 500, 200)
     check(sum(1 for value in tone if value > 300) > 0.8 * len(ticks) * 10,
           "no tone most of the time")
-    planet = onsets(band(recording, scratch, 1, PLANET_CHIME, 40))
-    companion = onsets(band(recording, scratch, 2, COMPANION_CHIME, 40))
+    # No two chimes of one planet lie closer than half a second (the companion's revolution
+    # takes 1.8 s).
+    planet = onsets(band(recording, scratch, 1, PLANET_CHIME, 40), apart=50)
+    companion = onsets(band(recording, scratch, 2, COMPANION_CHIME, 40), apart=50)
     print(f"heard {len(ticks)} ticks, median gap {gaps and gaps[len(gaps) // 2] * 10} ms; "
           f"planet chimes at {[t / 100 for t in planet]} s, companion's at "
           f"{[t / 100 for t in companion]} s")
