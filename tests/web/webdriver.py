@@ -9,6 +9,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import socket
 import subprocess
 import tempfile
@@ -105,16 +106,23 @@ class WebKit(Driven):
                    XDG_CACHE_HOME=self._home, XDG_RUNTIME_DIR=self._home, NO_AT_BRIDGE="1")
         env.pop("WAYLAND_DISPLAY", None)
         port = free_port()
+        # In a process group of its own with the browser and the browser's web process it
+        # starts, which outlives the browser and its X server unless ended with them.
         driver = subprocess.Popen(["WebKitWebDriver", f"--port={port}"], env=env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  start_new_session=True)
         self._processes.append(driver)
         self._address = f"http://127.0.0.1:{port}"
-        await loop.run_in_executor(None, self._wait_for_driver)
-        binary = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")[0]
-        created = await self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
-            "webkitgtk:browserOptions": {"binary": binary, "args": ["--automation"]}}}})
-        self._session = "/session/" + created["sessionId"]
-        await self.resize(self.width, self.height)
+        try:
+            await loop.run_in_executor(None, self._wait_for_driver)
+            binary = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")[0]
+            created = await self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
+                "webkitgtk:browserOptions": {"binary": binary, "args": ["--automation"]}}}})
+            self._session = "/session/" + created["sessionId"]
+            await self.resize(self.width, self.height)
+        except BaseException:
+            self._end()
+            raise
         return self
 
     def _wait_for_driver(self):
@@ -131,9 +139,27 @@ class WebKit(Driven):
             await self._call("DELETE", self._session)
         except Exception:
             pass
-        for process in reversed(self._processes):
-            process.terminate()
-            process.wait(timeout=10)
+        self._end()
+
+    def _end(self):
+        x, driver = self._processes[0], self._processes[-1]
+        if driver is not x:
+            try:
+                os.killpg(driver.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            driver.wait(timeout=10)
+            # What the group started and left behind: the browser's web and network processes.
+            for _ in range(100):
+                try:
+                    os.killpg(driver.pid, 0)
+                except ProcessLookupError:
+                    break
+                time.sleep(0.05)
+            else:
+                os.killpg(driver.pid, signal.SIGKILL)
+        x.terminate()
+        x.wait(timeout=10)
         shutil.rmtree(self._home, ignore_errors=True)
 
     async def _call(self, method, path, body=None):
