@@ -23,6 +23,7 @@ class Browser:
     reads_console = True
     sounds_without_a_server = True
     touches = True  # a finger is a touch, by DevTools' touch emulation
+    keeps_pace = True  # the animation at the planet's pace with its sound, on two cores too
 
     def __init__(self, width, height, ratio=1):
         self.width, self.height, self.ratio = width, height, ratio

@@ -90,6 +90,7 @@ class WebKit(Driven):
     sets_ratio = False
     reads_console = False
     touches = False  # its driver's finger is a mouse: WebKitGTK has no touch screen here
+    keeps_pace = False  # on two cores, with the sound on, its animation ran at 0.7 to 0.95
 
     def __init__(self, width, height, ratio=1):
         self.width, self.height = width, height
@@ -217,6 +218,7 @@ class Firefox(Driven):
     reads_console = True
     sounds_without_a_server = False  # its Web Audio runs only with a sound server to play to
     touches = True
+    keeps_pace = True
 
     def __init__(self, width, height, ratio=1):
         self.width, self.height, self.ratio = width, height, ratio
