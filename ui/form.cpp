@@ -82,7 +82,7 @@ void PlaceSpinEdit(TSpinEdit& edit, const QRect& geometry, bool arrowsBeside) {
 
 } // namespace
 
-// The views and their buttons, from the top of the panel down.
+// The views and their buttons, in their order in the panel (and in its layouts' views).
 const TForm1::ViewButton TForm1::kViewButtons[] = {
     { View::FirstLaw, &TForm1::RadioButton1 },
     { View::SecondLaw, &TForm1::RadioButton2 },
