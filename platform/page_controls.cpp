@@ -47,7 +47,9 @@ struct Control {
 };
 
 // The canvas the window is drawn in (app/web/kepler.html), and the elements over it, one a
-// control.
+// control. Global: the page has one canvas and one window, and the browser calls back into the
+// program's module (keplerControlActivated) and Qt into a plain update handler, neither of
+// which can be handed an object.
 val canvas = val::undefined();
 std::vector<Control> controls;
 
