@@ -73,7 +73,7 @@ void Narration::FrameShown(const FrameInputs& inputs, const SectorState& sectors
     if (inputs.view != View::ThirdLaw)
         counting_ = false;
     shownView_ = inputs.view;
-    shown_ = DescribeFrame(inputs, sectors, shares, lastShares_);
+    undescribed_ = UndescribedFrame { inputs, sectors, shares, lastShares_ };
     const std::int64_t now = counter_.QueryPerformanceCounter();
     const std::int64_t interval
         = counter_.QueryPerformanceFrequency() * kDescriptionIntervalMs / 1000;
@@ -81,6 +81,15 @@ void Narration::FrameShown(const FrameInputs& inputs, const SectorState& sectors
         describedAt_ = now;
         Publish();
     }
+}
+
+const FrameWords& Narration::Shown() const {
+    if (undescribed_) {
+        const UndescribedFrame& frame = *undescribed_;
+        shown_ = DescribeFrame(frame.inputs, frame.sectors, frame.shares, frame.lastShares);
+        undescribed_.reset();
+    }
+    return shown_;
 }
 
 void Narration::Started() {
@@ -96,7 +105,7 @@ void Narration::Stopped() {
     notices_.Drop();
     startUnheard_ = false;
     Publish();
-    notices_.Told(shown_.brief, NowMs());
+    notices_.Told(Shown().brief, NowMs());
     Tell(BriefNow());
 }
 
@@ -105,7 +114,7 @@ void Narration::WindowActivated() {
         return;
     // Opening, the screen reader reads the window and its focus first: the notice waits for
     // that.
-    notices_.Told("Keplersche Gesetze frame Simulation push button " + shown_.brief, NowMs());
+    notices_.Told("Keplersche Gesetze frame Simulation push button " + Shown().brief, NowMs());
     Offer(kRunning.toStdString());
 }
 
@@ -157,12 +166,12 @@ void Narration::TellWhole() {
     if (!shownView_)
         return;
     notices_.Drop();
-    notices_.Told(shown_.whole, NowMs());
-    Tell(QString::fromStdString(shown_.whole));
+    notices_.Told(Shown().whole, NowMs());
+    Tell(QString::fromStdString(Shown().whole));
 }
 
 QString Narration::BriefNow() const {
-    QString description = QString::fromStdString(shown_.brief);
+    QString description = QString::fromStdString(Shown().brief);
     // The view is named as a voice reads it.
     const View chosen = chosenView_();
     if (shownView_ && *shownView_ != chosen)
@@ -171,7 +180,7 @@ QString Narration::BriefNow() const {
 }
 
 void Narration::Publish() {
-    controls_.picture.Describe(QString::fromStdString(shown_.whole));
+    controls_.picture.Describe(QString::fromStdString(Shown().whole));
     // The button is described by the frame's brief words, so that the focus coming to it tells
     // what changed. While it has the focus, its description waits for the focus to come
     // back: some screen readers read out a change of the focused control's description

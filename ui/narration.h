@@ -73,8 +73,18 @@ private:
     const PerformanceCounter& counter_;
     Announce announce_;
     std::function<View()> chosenView_;
-    // What the frame on screen shows, its view, and when the description last changed.
-    FrameWords shown_;
+    // What the frame on screen shows, in words: put into words when they are wanted (the
+    // description published, a notice, a key), not at each of the running animation's hundred
+    // frames a second, from what the frame was drawn from.
+    struct UndescribedFrame {
+        FrameInputs inputs;
+        SectorState sectors;
+        std::optional<RecordedShares> shares, lastShares;
+    };
+    const FrameWords& Shown() const;
+    mutable std::optional<UndescribedFrame> undescribed_;
+    mutable FrameWords shown_;
+    // Its view, and when the description last changed.
     std::optional<View> shownView_;
     std::optional<std::int64_t> describedAt_;
     // The two sectors' shares last recorded, until the eccentricities change, and the words
