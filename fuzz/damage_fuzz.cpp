@@ -57,6 +57,7 @@ struct Screen {
     QSize size;
     qreal ratio = 1;
     QImage pixels;
+    FrameShapes shapes; // of the frame's calls, kept from frame to frame
 };
 
 void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
@@ -68,8 +69,10 @@ void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
     } else {
         paint = LogicalCover(FewRectangles(Damage(*screen.frame, next, size, ratio)), ratio, size);
     }
-    DrawFrameRegion(
-        next, screen.pixels, ratio, DeviceRegion(paint, ratio) & screen.pixels.rect(), kWhite);
+    if (screen.frame)
+        screen.shapes.Follow(*screen.frame, next);
+    DrawFrameRegion(next, screen.pixels, ratio, DeviceRegion(paint, ratio) & screen.pixels.rect(),
+        kWhite, &screen.shapes);
     screen.frame = std::move(next);
     screen.size = size;
     screen.ratio = ratio;
@@ -144,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     for (int y = r.top(); y <= r.bottom(); ++y)
                         for (int x = r.left(); x <= r.right(); ++x)
                             screen.pixels.setPixel(x, y, 0xff00ff00);
-                DrawFrameRegion(*screen.frame, screen.pixels, screen.ratio, device, kWhite);
+                DrawFrameRegion(
+                    *screen.frame, screen.pixels, screen.ratio, device, kWhite, &screen.shapes);
             }
             break;
         default: // a tick

@@ -96,6 +96,8 @@ QRegion TPaintBox::Replace(Frame frame) {
             ratio, frame.size);
     else // all of the new frame, and whatever of the last one it leaves
         changed = QRegion(rect()) + QRect(QPoint(), frame.size);
+    if (shown_)
+        shapes_.Follow(shown_->calls, frame.calls);
     shown_ = std::move(frame);
     shownRatio_ = ratio;
     return changed;
@@ -205,7 +207,7 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& device, qreal ratio
                 + std::ptrdiff_t { at.y() } * buffer->bytesPerLine()
                 + std::ptrdiff_t { at.x() } * 4,
             shown.width(), shown.height(), buffer->bytesPerLine(), QImage::Format_RGB32);
-        DrawFrameRegion(shown_->calls, area, ratio, device, background_);
+        DrawFrameRegion(shown_->calls, area, ratio, device, background_, &shapes_);
         return;
     }
     // The painter goes back to the area's logical pixels however the drawing ends, since what

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas.h"
 #include "raster/display_list.h"
+#include "raster/frame_drawing.h"
 
 #include <QImage>
 #include <QRegion>
@@ -82,6 +83,9 @@ private:
     Rgb background_;
     FrameSource source_;
     std::optional<Frame> shown_;
+    // Its calls made ready to draw, kept from paint to paint: only a cache, which a const
+    // paint fills.
+    mutable FrameShapes shapes_;
     qreal shownRatio_ = 0; // of the buffer the frame was last painted into
     // Of the area, what changed and is not yet painted: painted with a paint of its own, which
     // asks for no frame.

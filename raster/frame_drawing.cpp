@@ -6,6 +6,7 @@
 #include "raster/pixel_window.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <utility>
 #include <variant>
@@ -57,6 +58,12 @@ private:
 struct CallToDraw {
     CallBounds box;
     std::variant<CallShape, Label> drawing;
+
+    CallToDraw(const DrawCall& call, const CallBounds& bounds, qreal ratio)
+        : box(bounds)
+        , drawing(call.kind == DrawCall::Kind::Text
+                  ? std::variant<CallShape, Label>(std::in_place_type<Label>, call, bounds, ratio)
+                  : std::variant<CallShape, Label>(std::in_place_type<CallShape>, call, ratio)) { }
 };
 
 bool Meets(const CallBounds& box, std::int64_t left, std::int64_t top, std::int64_t right,
@@ -80,19 +87,62 @@ template <class Band> void ForEachBand(const QRegion& region, Band&& band) {
     }
 }
 
+} // namespace
+
+struct FrameShapes::Shape : CallToDraw {
+    using CallToDraw::CallToDraw;
+};
+
+FrameShapes::FrameShapes() = default;
+FrameShapes::~FrameShapes() = default;
+FrameShapes::FrameShapes(FrameShapes&&) noexcept = default;
+FrameShapes& FrameShapes::operator=(FrameShapes&&) noexcept = default;
+
+void FrameShapes::Follow(const DisplayList& last, const DisplayList& next) {
+    const auto& before = last.Calls();
+    const auto& now = next.Calls();
+    std::vector<std::unique_ptr<Shape>> kept(now.size());
+    // The calls both make come in the same order, most of them at the same place: each is
+    // looked for from after the last one found, a few calls on.
+    constexpr std::size_t kLookAhead = 4;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        for (std::size_t j = from; j < std::min(before.size(), from + kLookAhead); ++j)
+            if (j < shapes_.size() && now[i] == before[j]) {
+                kept[i] = std::move(shapes_[j]);
+                from = j + 1;
+                break;
+            }
+    shapes_ = std::move(kept);
+}
+
 // The calls that reach a region, made ready to draw, and drawn band by band.
 class PreparedFrame {
 public:
-    PreparedFrame(const DisplayList& frame, qreal ratio, const QRegion& region, Rgb background)
+    PreparedFrame(const DisplayList& frame, qreal ratio, const QRegion& region, Rgb background,
+        FrameShapes* shapes)
         : clear_ { ToQRgb(background) } {
-        for (const DrawCall& call : frame.Calls()) {
+        const auto& all = frame.Calls();
+        if (shapes != nullptr
+            && (shapes->ratio_ != ratio || shapes->shapes_.size() != all.size())) {
+            shapes->shapes_.clear();
+            shapes->shapes_.resize(all.size());
+            shapes->ratio_ = ratio;
+        }
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const DrawCall& call = all[i];
             const CallBounds box = BoundsOf(call).AtRatio(ratio);
             if (!box.Meets(region))
                 continue;
-            if (call.kind == DrawCall::Kind::Text)
-                calls_.push_back({ box, Label(call, box, ratio) });
-            else
-                calls_.push_back({ box, CallShape(call, ratio) });
+            if (shapes == nullptr) {
+                made_.push_back(std::make_unique<CallToDraw>(call, box, ratio));
+                calls_.push_back(made_.back().get());
+                continue;
+            }
+            std::unique_ptr<FrameShapes::Shape>& shape = shapes->shapes_[i];
+            if (!shape)
+                shape = std::make_unique<FrameShapes::Shape>(call, box, ratio);
+            calls_.push_back(shape.get());
         }
     }
 
@@ -101,24 +151,23 @@ public:
         PixelWindow window(pixels, origin, top, bottom, columns);
         for (int y = top; y < bottom; ++y)
             window.Fill(y, window.Left(), window.Right(), clear_);
-        for (const CallToDraw& r : calls_)
-            if (Meets(r.box, window.Left(), top, window.Right(), bottom))
-                std::visit([&](const auto& drawing) { drawing.Draw(window); }, r.drawing);
+        for (const CallToDraw* r : calls_)
+            if (Meets(r->box, window.Left(), top, window.Right(), bottom))
+                std::visit([&](const auto& drawing) { drawing.Draw(window); }, r->drawing);
     }
 
 private:
-    std::vector<CallToDraw> calls_;
+    std::vector<const CallToDraw*> calls_;
+    std::vector<std::unique_ptr<CallToDraw>> made_; // for this drawing alone
     Paint clear_;
 };
 
-} // namespace
-
-void DrawFrameRegion(
-    const DisplayList& frame, QImage& pixels, qreal ratio, const QRegion& region, Rgb background) {
+void DrawFrameRegion(const DisplayList& frame, QImage& pixels, qreal ratio, const QRegion& region,
+    Rgb background, FrameShapes* shapes) {
     const QRegion within = region & pixels.rect();
     if (within.isEmpty())
         return;
-    const PreparedFrame prepared(frame, ratio, within, background);
+    const PreparedFrame prepared(frame, ratio, within, background, shapes);
     ForEachBand(within, [&](int top, int bottom, const Columns& columns) {
         prepared.Draw(pixels, QPoint(), top, bottom, columns);
     });
@@ -128,7 +177,7 @@ void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region
     const std::function<void(const QImage& band, QPoint area, const QRect& rect)>& show) {
     if (region.isEmpty())
         return;
-    const PreparedFrame prepared(frame, ratio, region, background);
+    const PreparedFrame prepared(frame, ratio, region, background, nullptr);
     const QRect around = region.boundingRect();
     // The region coarsened to blocks of kDrawBandRows rows, each the rows and columns of the
     // rectangles in it, with columns a little apart joined, gap and all: each copy into the

@@ -117,15 +117,16 @@ TEST_P(AtRatio, DamageCoversEveryPixelThatDiffers) {
     }
 }
 
-// Frame after frame drawn over the last one, only where it changed, and now and then at
-// another size over left-over pixels: each time the image is the frame drawn whole on a fresh
-// image.
+// Frame after frame drawn over the last one, only where it changed, with the shapes kept from
+// frame to frame, and now and then at another size over left-over pixels: each time the image
+// is the frame drawn whole on a fresh image.
 TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
     std::mt19937 random(7);
     Scene scene;
     scene.ratio = GetParam();
     QImage image;
     std::optional<DisplayList> last;
+    FrameShapes shapes;
     const int steps = GetParam() == 1 ? 600 : 240;
     for (int step = 0; step < steps; ++step) {
         if (step % (steps / 4) == 0) {
@@ -135,12 +136,15 @@ TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
             image = QImage(DeviceSize(size, scene.ratio), QImage::Format_RGB32);
             image.fill(Qt::magenta); // left over
             last.reset();
+            shapes = FrameShapes();
         }
         RandomStep(scene, random);
         Frame whole = scene.Draw();
         const QRegion changed
             = last ? Damage(*last, whole.calls, scene.Size(), scene.ratio) : QRegion(image.rect());
-        DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite);
+        if (last)
+            shapes.Follow(*last, whole.calls);
+        DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite, &shapes);
         ASSERT_EQ(ImageDifference(image, whole.pixels), "")
             << "step " << step << " angle " << scene.inputs.angle;
         last = std::move(whole.calls);
