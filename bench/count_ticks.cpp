@@ -4,8 +4,8 @@
 // repaint and the flush. Beside that it prints the X requests a tick (from the connection's
 // sequence numbers), and says "counting" where the counted ticks begin, for the X server's
 // instructions to be counted beside them; without callgrind kepler's damage a tick in device
-// pixels, the device pixels its paints draw and the window system is asked to show (the paints'
-// regions), and the pixels that changed between the two frames.
+// pixels (on X all its paints draw of a tick), the device pixels the window system is asked to
+// show (the paints' regions), and the pixels that changed between the two frames.
 //
 //   count_ticks --program kepler|limit [--size WxH] [--ticks N] [--warmup N] [--instructions]
 #include "limit_window.h"
@@ -133,7 +133,7 @@ public:
             std::printf(
                 "ticks %ld requests %.2f", options_.ticks, (RequestsSent() - requests_) / n);
             if (!options_.instructions)
-                std::printf(" damage %.0f drawn %.0f changed %.0f", double(damage_) / n,
+                std::printf(" damage %.0f shown %.0f changed %.0f", double(damage_) / n,
                     double(painted_.pixels) / n, double(changed_) / n);
             std::printf("\n");
             QApplication::exit(0);

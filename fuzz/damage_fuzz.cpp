@@ -61,18 +61,20 @@ struct Screen {
 };
 
 void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
-    QRegion paint;
+    QRegion device; // to draw
     if (!screen.frame || size != screen.size || ratio != screen.ratio) {
         screen.pixels = QImage(DeviceSize(size, ratio), QImage::Format_RGB32);
         screen.pixels.fill(Qt::magenta); // whatever the window system's buffer held
-        paint = QRect(QPoint(), size);
+        device = screen.pixels.rect();
     } else {
-        paint = LogicalCover(FewRectangles(Damage(*screen.frame, next, size, ratio)), ratio, size);
+        // Only the damage: where the window system's buffer keeps the last frame, that is all
+        // that is drawn of the rectangles shown.
+        device = Damage(*screen.frame, next, size, ratio);
     }
     if (screen.frame)
         screen.shapes.Follow(*screen.frame, next);
-    DrawFrameRegion(next, screen.pixels, ratio, DeviceRegion(paint, ratio) & screen.pixels.rect(),
-        kWhite, &screen.shapes);
+    DrawFrameRegion(
+        next, screen.pixels, ratio, device & screen.pixels.rect(), kWhite, &screen.shapes);
     screen.frame = std::move(next);
     screen.size = size;
     screen.ratio = ratio;

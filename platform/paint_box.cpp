@@ -26,9 +26,23 @@
 #include <new>
 #include <utility>
 
+namespace {
+
+// X's and Windows' window buffer is one image, kept for the window, into which a paint writes
+// only what it paints, as is the offscreen platform's, which the tests run on. Wayland's
+// buffers are several, handed over in turn and cleared where a paint goes, and the page's is
+// cleared there too: a paint there draws all of its region.
+bool BufferKeepsPixels() {
+    const QString system = QGuiApplication::platformName();
+    return system == "xcb" || system == "windows" || system == "offscreen";
+}
+
+} // namespace
+
 TPaintBox::TPaintBox(Rgb background, QWidget* parent)
     : QWidget(parent)
     , background_(background)
+    , bufferKeepsPixels_(BufferKeepsPixels())
     , held_(new QTimer(this)) {
     // Every paint covers its whole region, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -79,28 +93,34 @@ qreal TPaintBox::BufferRatio() const {
 }
 
 void TPaintBox::Present(Frame frame) {
-    unpainted_ += Replace(std::move(frame));
+    Replace(std::move(frame));
     unpainted_ &= rect();
-    if (unpainted_.isEmpty())
+    changes_ &= rect();
+    const QRegion paint = unpainted_ + changes_;
+    if (paint.isEmpty())
         return;
     presenting_ = true;
-    repaint(unpainted_);
+    repaint(paint);
     presenting_ = false;
 }
 
-QRegion TPaintBox::Replace(Frame frame) {
+void TPaintBox::Replace(Frame frame) {
     const qreal ratio = BufferRatio();
-    QRegion changed;
-    if (shown_ && frame.size == shown_->size && ratio == shownRatio_)
-        changed = LogicalCover(FewRectangles(Damage(shown_->calls, frame.calls, frame.size, ratio)),
-            ratio, frame.size);
-    else // all of the new frame, and whatever of the last one it leaves
-        changed = QRegion(rect()) + QRect(QPoint(), frame.size);
+    if (shown_ && frame.size == shown_->size && ratio == shownRatio_) {
+        const QRegion pixels = Damage(shown_->calls, frame.calls, frame.size, ratio);
+        // What a joined rectangle holds beyond the damage costs only its copy where the buffer
+        // keeps the frame, and its drawing too where it does not.
+        changes_ += LogicalCover(
+            FewRectangles(pixels, bufferKeepsPixels_ ? kCopiedPixels : kDrawnPixels), ratio,
+            frame.size);
+        changedPixels_ += pixels;
+    } else { // all of the new frame, and whatever of the last one it leaves
+        unpainted_ += QRegion(rect()) + QRect(QPoint(), frame.size);
+    }
     if (shown_)
         shapes_.Follow(shown_->calls, frame.calls);
     shown_ = std::move(frame);
     shownRatio_ = ratio;
-    return changed;
 }
 
 QSize TPaintBox::DeviceSizeShown() const {
@@ -151,9 +171,9 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     const QRegion asked = event->region();
     // A paint the window system asks for (rather than one of ours, or one showing what a
     // system paint's frame changed beyond it) asks for a new frame first.
-    if (!presenting_ && !(asked - unpainted_).isEmpty() && source_) {
+    if (!presenting_ && !(asked - unpainted_ - changes_).isEmpty() && source_) {
         if (std::optional<Frame> next = source_())
-            unpainted_ += Replace(std::move(*next));
+            Replace(std::move(*next));
     }
     // Moved to a screen of another ratio while the frames fail, the last one is drawn for it.
     const qreal ratio = BufferRatio();
@@ -161,7 +181,15 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         unpainted_ += rect();
         shownRatio_ = ratio;
     }
-    unpainted_ = (unpainted_ - asked) & rect();
+    // In a paint of ours that shows all the changes, the buffer holds the frame painted last
+    // but where they changed it; in one the window system asks for, it may hold anything.
+    const bool keeps = presenting_ && bufferKeepsPixels_ && (changes_ - asked).isEmpty()
+        && !changes_.intersects(unpainted_);
+    const QRegion kept = keeps ? changes_ : QRegion();
+    const QRegion keptChanged = keeps ? changedPixels_ : QRegion();
+    unpainted_ = ((unpainted_ + changes_) - asked) & rect();
+    changes_ = QRegion();
+    changedPixels_ = QRegion();
     if (!unpainted_.isEmpty())
         update(unpainted_);
 
@@ -169,10 +197,12 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // Where no frame covers the area (none given yet, or the last one failed after a resize)
     // it shows the window's background.
     QRegion covered = shown_ ? asked & QRect(QPoint(), shown_->size) : QRegion();
-    // Nothing may be thrown into Qt's painting. Every pixel of the paint's region is drawn: a
-    // window system may hand the paint a buffer that holds an older frame there.
+    // Nothing may be thrown into Qt's painting. Every pixel of the paint's region is drawn but
+    // those the buffer is known to hold already: a window system may hand the paint a buffer
+    // that holds an older frame, or none.
     try {
-        PaintFrame(painter, DeviceCover(covered, ratio), ratio);
+        PaintFrame(painter, DeviceCover(covered - kept, ratio), DeviceCover(covered & kept, ratio),
+            keptChanged, ratio);
     } catch (const std::exception& failure) {
         covered = QRegion();
         emit DrawingFailed(QString::fromLocal8Bit(failure.what()));
@@ -185,8 +215,9 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
 // buffer where the paint goes there, else each band drawn into a small image and copied one to
 // one through the painter. The buffer is the window system's, and is only ever painted into,
 // within a paint, as any widget paints.
-void TPaintBox::PaintFrame(QPainter& painter, const QRegion& device, qreal ratio) const {
-    if (device.isEmpty())
+void TPaintBox::PaintFrame(QPainter& painter, const QRegion& whole, const QRegion& kept,
+    const QRegion& keptChanged, qreal ratio) const {
+    if (whole.isEmpty() && kept.isEmpty())
         return;
     const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
     const QPoint at(int(std::round(origin.x())), int(std::round(origin.y())));
@@ -207,7 +238,7 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& device, qreal ratio
                 + std::ptrdiff_t { at.y() } * buffer->bytesPerLine()
                 + std::ptrdiff_t { at.x() } * 4,
             shown.width(), shown.height(), buffer->bytesPerLine(), QImage::Format_RGB32);
-        DrawFrameRegion(shown_->calls, area, ratio, device, background_, &shapes_);
+        DrawFrameRegion(shown_->calls, area, ratio, whole + keptChanged, background_, &shapes_);
         return;
     }
     // The painter goes back to the area's logical pixels however the drawing ends, since what
@@ -219,7 +250,7 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& device, qreal ratio
     } restore { painter };
     const QTransform toBuffer = painter.deviceTransform();
     painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * toBuffer.inverted());
-    DrawFrameBands(shown_->calls, ratio, device, background_,
+    DrawFrameBands(shown_->calls, ratio, whole + kept, background_,
         [&](const QImage& band, QPoint area, const QRect& rect) {
             painter.drawImage(rect.topLeft(), band, rect.translated(-area));
         });

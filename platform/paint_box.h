@@ -73,12 +73,15 @@ private:
     qreal BufferRatio() const;
     // The area's size in the buffer's device pixels, as far as Qt lets the widget paint there.
     QSize DeviceSizeShown() const;
-    // Makes the frame the one shown; returns the part of the area to paint anew for it.
-    QRegion Replace(Frame frame);
-    // Draws the shown frame within the region of the buffer's own pixels (of the area):
-    // straight into the window's buffer where the drawing engine can write its pixels,
-    // otherwise band by band through the painter.
-    void PaintFrame(QPainter& painter, const QRegion& device, qreal ratio) const;
+    // Makes the frame the one shown, and adds what it changed to what is to be painted.
+    void Replace(Frame frame);
+    // Draws the shown frame within the regions of the buffer's own pixels (of the area): all of
+    // `whole` and of `kept`, or where the paint goes straight into the window's buffer, which
+    // holds the last frame in `kept`, only `keptChanged` of that. Straight into the window's
+    // buffer where the drawing engine can write its pixels, otherwise band by band through the
+    // painter.
+    void PaintFrame(QPainter& painter, const QRegion& whole, const QRegion& kept,
+        const QRegion& keptChanged, qreal ratio) const;
 
     Rgb background_;
     FrameSource source_;
@@ -87,9 +90,16 @@ private:
     // paint fills.
     mutable FrameShapes shapes_;
     qreal shownRatio_ = 0; // of the buffer the frame was last painted into
-    // Of the area, what changed and is not yet painted: painted with a paint of its own, which
-    // asks for no frame.
+    // Of the area, what is not yet painted, painted with a paint of its own, which asks for no
+    // frame: what is to be painted whole (a new size, a new ratio, a paint that did not come),
+    // and the rectangles around what new frames changed, which the window system is asked to
+    // show, with the device pixels in them that may differ, which are all that is drawn of them
+    // where the buffer keeps the last frame.
     QRegion unpainted_;
+    QRegion changes_;
+    QRegion changedPixels_;
+    // Whether the window system's buffer keeps between paints what was painted into it.
+    const bool bufferKeepsPixels_;
     // Within Present(): any paint shows the frame just given.
     bool presenting_ = false;
     QTimer* held_; // runs while a finger rests on the area

@@ -361,9 +361,6 @@ QRegion DeviceCover(const QRegion& logical, qreal ratio) {
 
 namespace {
 
-// Pixels a joined rectangle may hold beyond the region's: counted, a request to the window
-// system costs about what drawing and copying as many pixels does.
-constexpr std::int64_t kJoinedPixels = 2048;
 // Rectangles looked back at for one to join: a region's rectangles come row by row, so a
 // shape's are near the last few.
 constexpr std::size_t kJoinLookBack = 8;
@@ -374,7 +371,7 @@ std::int64_t Area(const QRect& r) {
 
 } // namespace
 
-QRegion FewRectangles(const QRegion& region) {
+QRegion FewRectangles(const QRegion& region, std::int64_t joinedPixels) {
     struct Joined {
         QRect around;
         std::int64_t covered; // of the region's pixels, which lie apart
@@ -386,7 +383,7 @@ QRegion FewRectangles(const QRegion& region) {
              ++back) {
             Joined& near = joined[joined.size() - 1 - back];
             const QRect around = near.around.united(r);
-            if (Area(around) - near.covered - Area(r) <= kJoinedPixels) {
+            if (Area(around) - near.covered - Area(r) <= joinedPixels) {
                 near = { around, near.covered + Area(r) };
                 added = true;
             }

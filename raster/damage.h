@@ -4,6 +4,7 @@
 
 #include <QRegion>
 #include <QSize>
+#include <cstdint>
 
 // Where two frames differ, found from their calls rather than their pixels: the calls of one
 // list that the other lacks colour the only pixels that can differ, so those pixels are what a
@@ -26,6 +27,11 @@ QRegion LogicalCover(const QRegion& device, qreal ratio, QSize size);
 QRegion DeviceCover(const QRegion& logical, qreal ratio);
 
 // A few rectangles that cover the region, for the window system to show it by: where two
-// rectangles are near, the one around both, while the pixels it holds beyond the region's cost
-// less to draw and copy than a rectangle more costs to ask for.
-QRegion FewRectangles(const QRegion& region);
+// rectangles are near, the one around both, while the pixels it holds beyond the region's are
+// at most `joinedPixels` for each joined, which cost less than a rectangle more costs to ask for
+// and show. Counted on X (bench/count-ticks): where the buffer keeps the frame and only the
+// damage is drawn, those pixels are only copied, and of 4,096, 16,384 and 65,536 a tick costs
+// least with 16,384; where each pixel shown is drawn too, 2,048.
+inline constexpr std::int64_t kCopiedPixels = 16384;
+inline constexpr std::int64_t kDrawnPixels = 2048;
+QRegion FewRectangles(const QRegion& region, std::int64_t joinedPixels);

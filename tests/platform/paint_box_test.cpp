@@ -5,6 +5,7 @@
 
 #include <QBackingStore>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QStyleHints>
@@ -39,6 +40,24 @@ TPaintBox::Frame Plain(
         fill(*spot, spotColour);
     return frame;
 }
+
+// Gathers the regions of a widget's paints.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QRegion* painted, QObject* parent)
+        : QObject(parent)
+        , painted_(painted) { }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            *painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion* painted_;
+};
 
 // A box that answers a system paint with a new frame of the colour set, unless told to fail,
 // as an eccentricity out of range makes a frame fail.
@@ -81,6 +100,26 @@ TEST_F(ShownBox, PresentDrawsOnlyWhatChanged) {
     EXPECT_EQ(buffer.pixelColor(6, 6), QColor(Qt::red));
     EXPECT_EQ(buffer.pixelColor(30, 20), QColor(Qt::blue));
     EXPECT_EQ(buffer.pixelColor(39, 29), QColor(Qt::magenta)) << "drawn beyond the change";
+}
+
+// Where the window's buffer keeps what was painted into it, as the offscreen platform's does, a
+// change is drawn where it may differ and nowhere else, though the window system is asked to
+// show the one rectangle around two near changes: a pixel between them keeps what it held.
+// Wayland's buffers are cleared where a paint goes: there all of the rectangle is drawn.
+TEST_F(ShownBox, PresentDrawsTheChangesAloneWithinTheRectangleShown) {
+    box.resize(200, 100);
+    QTest::qWait(20);
+    WindowBuffer(box).setPixelColor(30, 6, Qt::magenta);
+    QRegion painted;
+    box.installEventFilter(new PaintWatch(&painted, &box));
+    box.Present(Plain(box.size(), Qt::blue, QRect(5, 5, 4, 3)));
+    box.Present(Plain(box.size(), Qt::blue, QRect(60, 5, 4, 3)));
+    const QImage& buffer = WindowBuffer(box);
+    EXPECT_EQ(buffer.pixelColor(6, 6), QColor(Qt::blue)) << "the first spot, gone";
+    EXPECT_EQ(buffer.pixelColor(61, 6), QColor(Qt::red));
+    EXPECT_TRUE(painted.contains(QPoint(30, 6))) << "shown as one rectangle";
+    const bool keeps = QGuiApplication::platformName() != "wayland";
+    EXPECT_EQ(buffer.pixelColor(30, 6), keeps ? QColor(Qt::magenta) : QColor(Qt::blue));
 }
 
 // A paint the window system had asked for that comes during Present shows the frame just given,

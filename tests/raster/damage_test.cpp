@@ -312,18 +312,19 @@ TEST(Damage, FewRectanglesCoverTheRegionNearlyAsClosely) {
     QRegion line;
     for (int y = 0; y < 400; ++y)
         line += QRect(y, y, 3, 1);
-    const QRegion few = FewRectangles(line);
+    const QRegion few = FewRectangles(line, kDrawnPixels);
     EXPECT_TRUE((line - few).isEmpty());
     EXPECT_LE(few.rectCount(), 40);
     std::int64_t area = 0;
     for (const QRect& r : few)
         area += std::int64_t { r.width() } * r.height();
-    EXPECT_LE(area - 3 * 400, few.rectCount() * 2048) << "each adds at most a request's pixels";
+    EXPECT_LE(area - 3 * 400, few.rectCount() * kDrawnPixels)
+        << "each adds at most a request's pixels";
 
     QRegion apart;
     apart += QRect(0, 0, 10, 10);
     apart += QRect(1000, 500, 10, 10);
-    EXPECT_EQ(FewRectangles(apart), apart);
+    EXPECT_EQ(FewRectangles(apart, kCopiedPixels), apart);
 }
 
 // What a paint of a region draws at a screen's pixels: each rectangle from the device pixel its
