@@ -60,7 +60,30 @@ struct Screen {
     FrameShapes shapes; // of the frame's calls, kept from frame to frame
 };
 
-void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
+// What a tick draws over the last frame is in proportion to what changed: the damage's tiles
+// along a line are some ten times its pixels, and a few tiles' worth may change none (a grown
+// sector's strip of no area, a label over the same pixels). Bounding boxes of what changed, or
+// a whole frame, would be far more. A few tiles' worth grows with the screen's pixels: the
+// labels' boxes (a label moved by a pixel changes few of its box's). (A new eccentricity redraws
+// the orbit's box: not a tick.)
+void CheckDrawnAgainstChanged(
+    const QRegion& drawn, const QImage& before, const QImage& after, qreal ratio) {
+    constexpr std::int64_t kTimesChanged = 16, kTiles = 2048;
+    std::int64_t area = 0, changed = 0;
+    for (const QRect& r : drawn)
+        area += std::int64_t { r.width() } * r.height();
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < after.width(); ++x)
+            changed += a[x] != b[x];
+    }
+    if (double(area) > double(kTimesChanged * changed) + kTiles * ratio * ratio)
+        std::abort();
+}
+
+// A tick's frame is also held to what it changed.
+void Show(Screen& screen, DisplayList next, QSize size, qreal ratio, bool tick) {
     QRegion device; // to draw
     if (!screen.frame || size != screen.size || ratio != screen.ratio) {
         screen.pixels = QImage(DeviceSize(size, ratio), QImage::Format_RGB32);
@@ -71,10 +94,14 @@ void Show(Screen& screen, DisplayList next, QSize size, qreal ratio) {
         // that is drawn of the rectangles shown.
         device = Damage(*screen.frame, next, size, ratio);
     }
+    const bool over = tick && screen.frame && size == screen.size && ratio == screen.ratio;
     if (screen.frame)
         screen.shapes.Follow(*screen.frame, next);
-    DrawFrameRegion(
-        next, screen.pixels, ratio, device & screen.pixels.rect(), kWhite, &screen.shapes);
+    const QImage before = screen.pixels;
+    const QRegion drawn = device & screen.pixels.rect();
+    DrawFrameRegion(next, screen.pixels, ratio, drawn, kWhite, &screen.shapes);
+    if (over)
+        CheckDrawnAgainstChanged(drawn, before, screen.pixels, ratio);
     screen.frame = std::move(next);
     screen.size = size;
     screen.ratio = ratio;
@@ -113,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ManualCounter counter;
     Screen screen;
     for (int step = 0; step < kMaxSteps && !bytes.Empty(); ++step) {
-        switch (bytes.Next() % 10) {
+        const int change = bytes.Next() % 10;
+        switch (change) {
         case 0:
             inputs.view = View(bytes.Next() % 3);
             break;
@@ -163,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const Failure&) {
             continue; // the frame on screen stays
         }
-        Show(screen, std::move(next), QSize(inputs.width, inputs.height), ratio);
+        Show(screen, std::move(next), QSize(inputs.width, inputs.height), ratio, change > 7);
         CheckWhole(screen);
         if (inputs.view == View::SecondLaw)
             CheckSectorsOnTheOrbit(sectors, inputs);
