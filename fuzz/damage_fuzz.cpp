@@ -57,18 +57,19 @@ struct Screen {
     QSize size;
     qreal ratio = 1;
     QImage pixels;
-    FrameShapes shapes; // of the frame's calls, kept from frame to frame
+    FrameCache cache; // kept from frame to frame
 };
 
 // What a tick draws over the last frame is in proportion to what changed: the damage's tiles
 // along a line are some ten times its pixels, and a few tiles' worth may change none (a grown
 // sector's strip of no area, a label over the same pixels). Bounding boxes of what changed, or
 // a whole frame, would be far more. A few tiles' worth grows with the screen's pixels: the
-// labels' boxes (a label moved by a pixel changes few of its box's). (A new eccentricity redraws
-// the orbit's box: not a tick.)
+// labels' boxes (a label moved by a pixel changes few of its box's), and in an area a few tiles
+// high, the tiles of a planet, its label and a short line changing a dozen pixels (2,440 pixels
+// drawn at 145 × 31). (A new eccentricity redraws the orbit's box: not a tick.)
 void CheckDrawnAgainstChanged(
     const QRegion& drawn, const QImage& before, const QImage& after, qreal ratio) {
-    constexpr std::int64_t kTimesChanged = 16, kTiles = 2048;
+    constexpr std::int64_t kTimesChanged = 16, kTiles = 4096;
     std::int64_t area = 0, changed = 0;
     for (const QRect& r : drawn)
         area += std::int64_t { r.width() } * r.height();
@@ -96,10 +97,10 @@ void Show(Screen& screen, DisplayList next, QSize size, qreal ratio, bool tick) 
     }
     const bool over = tick && screen.frame && size == screen.size && ratio == screen.ratio;
     if (screen.frame)
-        screen.shapes.Follow(*screen.frame, next);
+        screen.cache.Follow(*screen.frame, next, size, ratio, kWhite);
     const QImage before = screen.pixels;
     const QRegion drawn = device & screen.pixels.rect();
-    DrawFrameRegion(next, screen.pixels, ratio, drawn, kWhite, &screen.shapes);
+    DrawFrameRegion(next, screen.pixels, ratio, drawn, kWhite, &screen.cache);
     if (over)
         CheckDrawnAgainstChanged(drawn, before, screen.pixels, ratio);
     screen.frame = std::move(next);
@@ -178,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         for (int x = r.left(); x <= r.right(); ++x)
                             screen.pixels.setPixel(x, y, 0xff00ff00);
                 DrawFrameRegion(
-                    *screen.frame, screen.pixels, screen.ratio, device, kWhite, &screen.shapes);
+                    *screen.frame, screen.pixels, screen.ratio, device, kWhite, &screen.cache);
             }
             break;
         default: // a tick

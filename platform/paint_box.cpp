@@ -118,7 +118,7 @@ void TPaintBox::Replace(Frame frame) {
         unpainted_ += QRegion(rect()) + QRect(QPoint(), frame.size);
     }
     if (shown_)
-        shapes_.Follow(shown_->calls, frame.calls);
+        cache_.Follow(shown_->calls, frame.calls, frame.size, ratio, background_);
     shown_ = std::move(frame);
     shownRatio_ = ratio;
 }
@@ -238,7 +238,7 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& whole, const QRegio
                 + std::ptrdiff_t { at.y() } * buffer->bytesPerLine()
                 + std::ptrdiff_t { at.x() } * 4,
             shown.width(), shown.height(), buffer->bytesPerLine(), QImage::Format_RGB32);
-        DrawFrameRegion(shown_->calls, area, ratio, whole + keptChanged, background_, &shapes_);
+        DrawFrameRegion(shown_->calls, area, ratio, whole + keptChanged, background_, &cache_);
         return;
     }
     // The painter goes back to the area's logical pixels however the drawing ends, since what
@@ -250,8 +250,10 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& whole, const QRegio
     } restore { painter };
     const QTransform toBuffer = painter.deviceTransform();
     painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * toBuffer.inverted());
-    DrawFrameBands(shown_->calls, ratio, whole + kept, background_,
+    DrawFrameBands(
+        shown_->calls, ratio, whole + kept, background_,
         [&](const QImage& band, QPoint area, const QRect& rect) {
             painter.drawImage(rect.topLeft(), band, rect.translated(-area));
-        });
+        },
+        &cache_);
 }

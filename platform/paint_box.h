@@ -86,9 +86,8 @@ private:
     Rgb background_;
     FrameSource source_;
     std::optional<Frame> shown_;
-    // Its calls made ready to draw, kept from paint to paint: only a cache, which a const
-    // paint fills.
-    mutable FrameShapes shapes_;
+    // What is kept of its drawing from paint to paint: only a cache, which a const paint fills.
+    mutable FrameCache cache_;
     qreal shownRatio_ = 0; // of the buffer the frame was last painted into
     // Of the area, what is not yet painted, painted with a paint of its own, which asks for no
     // frame: what is to be painted whole (a new size, a new ratio, a paint that did not come),

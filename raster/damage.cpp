@@ -239,8 +239,10 @@ bool Matches(const DrawCall& a, const DrawCall& b) {
 // grew counting as the same call) draw the same pixels in both frames, but for a grown
 // sector's new strip; every other call's pixels are damage.
 QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qreal ratio) {
-    const auto& a = before.Calls();
-    const auto& b = now.Calls();
+    return Damage(std::span(before.Calls()), std::span(now.Calls()), size, ratio);
+}
+
+QRegion Damage(std::span<const DrawCall> a, std::span<const DrawCall> b, QSize size, qreal ratio) {
     const std::size_t n = a.size(), m = b.size();
     std::vector<std::size_t> common((n + 1) * (m + 1), 0);
     const auto at

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QSize>
 #include <cstdint>
+#include <span>
 
 // Where two frames differ, found from their calls rather than their pixels: the calls of one
 // list that the other lacks colour the only pixels that can differ, so those pixels are what a
@@ -16,6 +17,9 @@
 // image it is drawn into there (frame_drawing.h), which is where the damage is found too, so
 // that a thin line's strip stays as thin as it is there.
 QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qreal ratio = 1);
+// The same for frames of those calls alone.
+QRegion Damage(
+    std::span<const DrawCall> before, std::span<const DrawCall> now, QSize size, qreal ratio = 1);
 
 // The frame's pixels (within its `size`) that cover the device pixels of the region on a screen
 // of `ratio` device pixels to a pixel, as Qt maps a paint's region there: what to paint anew to

@@ -2,12 +2,15 @@
 
 #include "raster/call_bounds.h"
 #include "raster/call_shapes.h"
+#include "raster/damage.h"
+#include "raster/device_pixels.h"
 #include "raster/frame_text.h"
 #include "raster/pixel_window.h"
 
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -89,16 +92,40 @@ template <class Band> void ForEachBand(const QRegion& region, Band&& band) {
 
 } // namespace
 
-struct FrameShapes::Shape : CallToDraw {
+struct FrameCache::Shape : CallToDraw {
     using CallToDraw::CallToDraw;
 };
 
-FrameShapes::FrameShapes() = default;
-FrameShapes::~FrameShapes() = default;
-FrameShapes::FrameShapes(FrameShapes&&) noexcept = default;
-FrameShapes& FrameShapes::operator=(FrameShapes&&) noexcept = default;
+// The frames followed, and the first calls of the last of them drawn whole.
+struct FrameCache::Base {
+    QSize size; // logical pixels
+    qreal ratio;
+    Rgb background;
+    // How many calls the last two frames began with alike: a call is drawn into the image only
+    // once two ticks in turn left it as it was, so that a planet moving every other tick (the
+    // animation slowed down) is not drawn into it and taken out again each time.
+    std::size_t lastAlike = 0;
+    std::vector<DrawCall> calls; // those the image holds drawn, the frame's first
+    QImage image; // of the frames' device pixels; null until a second frame of their size
+};
 
-void FrameShapes::Follow(const DisplayList& last, const DisplayList& next) {
+FrameCache::FrameCache() = default;
+FrameCache::~FrameCache() = default;
+FrameCache::FrameCache(FrameCache&&) noexcept = default;
+FrameCache& FrameCache::operator=(FrameCache&&) noexcept = default;
+
+void FrameCache::Follow(const DisplayList& last, const DisplayList& next, QSize size, qreal ratio,
+    Rgb background) noexcept {
+    try {
+        FollowShapes(last, next);
+        FollowBase(last, next, size, ratio, background);
+    } catch (...) { // no memory: what is dropped is only drawn again
+        shapes_.clear();
+        base_.reset();
+    }
+}
+
+void FrameCache::FollowShapes(const DisplayList& last, const DisplayList& next) {
     const auto& before = last.Calls();
     const auto& now = next.Calls();
     std::vector<std::unique_ptr<Shape>> kept(now.size());
@@ -116,20 +143,63 @@ void FrameShapes::Follow(const DisplayList& last, const DisplayList& next) {
     shapes_ = std::move(kept);
 }
 
-// The calls that reach a region, made ready to draw, and drawn band by band.
+// The calls that reach a region, made ready to draw, and drawn band by band: the first of them
+// from the cache's image, where it holds them, and the others over it.
 class PreparedFrame {
 public:
     PreparedFrame(const DisplayList& frame, qreal ratio, const QRegion& region, Rgb background,
-        FrameShapes* shapes)
+        FrameCache* cache)
         : clear_ { ToQRgb(background) } {
-        const auto& all = frame.Calls();
-        if (shapes != nullptr
-            && (shapes->ratio_ != ratio || shapes->shapes_.size() != all.size())) {
-            shapes->shapes_.clear();
-            shapes->shapes_.resize(all.size());
-            shapes->ratio_ = ratio;
+        const std::span<const DrawCall> all(frame.Calls());
+        if (cache == nullptr) {
+            Prepare(all, 0, ratio, region, nullptr);
+            return;
         }
-        for (std::size_t i = 0; i < all.size(); ++i) {
+        if (cache->ratio_ != ratio || cache->shapes_.size() != all.size()) {
+            cache->shapes_.clear();
+            cache->shapes_.resize(all.size());
+            cache->ratio_ = ratio;
+        }
+        const FrameCache::Base* base = cache->base_.get();
+        std::size_t held = 0;
+        if (base != nullptr && !base->image.isNull() && base->ratio == ratio
+            && base->background == background && base->image.rect().contains(region.boundingRect())
+            && base->calls.size() <= all.size()
+            && std::equal(base->calls.begin(), base->calls.end(), all.begin())) {
+            held = base->calls.size();
+            base_ = &base->image;
+        }
+        Prepare(all, held, ratio, region, &cache->shapes_);
+    }
+
+    // The calls from `from` on, over pixels that hold the first `from` drawn, or cleared first
+    // where that is none; with shapes kept for them by their order where given.
+    PreparedFrame(std::span<const DrawCall> calls, std::size_t from, qreal ratio,
+        const QRegion& region, Rgb background,
+        std::vector<std::unique_ptr<FrameCache::Shape>>* shapes)
+        : clear_ { ToQRgb(background) }
+        , over_(from > 0) {
+        Prepare(calls, from, ratio, region, shapes);
+    }
+
+    // The band's pixels, in `pixels`, which holds the frame's from `origin` on.
+    void Draw(QImage& pixels, QPoint origin, int top, int bottom, const Columns& columns) const {
+        PixelWindow window(pixels, origin, top, bottom, columns);
+        for (int y = top; y < bottom; ++y)
+            if (base_ != nullptr)
+                window.Copy(y, *base_);
+            else if (!over_)
+                window.Fill(y, window.Left(), window.Right(), clear_);
+        for (const CallToDraw* r : calls_)
+            if (Meets(r->box, window.Left(), top, window.Right(), bottom))
+                std::visit([&](const auto& drawing) { drawing.Draw(window); }, r->drawing);
+    }
+
+private:
+    // The calls from `from` on that reach the region.
+    void Prepare(std::span<const DrawCall> all, std::size_t from, qreal ratio,
+        const QRegion& region, std::vector<std::unique_ptr<FrameCache::Shape>>* shapes) {
+        for (std::size_t i = from; i < all.size(); ++i) {
             const DrawCall& call = all[i];
             const CallBounds box = BoundsOf(call).AtRatio(ratio);
             if (!box.Meets(region))
@@ -139,45 +209,77 @@ public:
                 calls_.push_back(made_.back().get());
                 continue;
             }
-            std::unique_ptr<FrameShapes::Shape>& shape = shapes->shapes_[i];
+            std::unique_ptr<FrameCache::Shape>& shape = (*shapes)[i];
             if (!shape)
-                shape = std::make_unique<FrameShapes::Shape>(call, box, ratio);
+                shape = std::make_unique<FrameCache::Shape>(call, box, ratio);
             calls_.push_back(shape.get());
         }
     }
 
-    // The band's pixels, in `pixels`, which holds the frame's from `origin` on.
-    void Draw(QImage& pixels, QPoint origin, int top, int bottom, const Columns& columns) const {
-        PixelWindow window(pixels, origin, top, bottom, columns);
-        for (int y = top; y < bottom; ++y)
-            window.Fill(y, window.Left(), window.Right(), clear_);
-        for (const CallToDraw* r : calls_)
-            if (Meets(r->box, window.Left(), top, window.Right(), bottom))
-                std::visit([&](const auto& drawing) { drawing.Draw(window); }, r->drawing);
-    }
-
-private:
     std::vector<const CallToDraw*> calls_;
     std::vector<std::unique_ptr<CallToDraw>> made_; // for this drawing alone
     Paint clear_;
+    const QImage* base_ = nullptr; // the first calls drawn, where the frame is drawn over them
+    bool over_ = false; // the first calls are drawn where the frame is drawn already
 };
 
+void FrameCache::FollowBase(
+    const DisplayList& last, const DisplayList& next, QSize size, qreal ratio, Rgb background) {
+    if (!base_ || base_->size != size || base_->ratio != ratio
+        || !(base_->background == background)) {
+        base_ = std::make_unique<Base>(Base { size, ratio, background, 0, {}, {} });
+        return;
+    }
+    const auto& before = last.Calls();
+    const std::span<const DrawCall> now(next.Calls());
+    const std::size_t alike = std::size_t(
+        std::mismatch(before.begin(), before.end(), now.begin(), now.end()).first - before.begin());
+    if (alike == before.size() && alike == now.size())
+        return; // the same frame again
+    const std::span<const DrawCall> kept = now.first(std::min(alike, base_->lastAlike));
+    base_->lastAlike = alike;
+    auto* shapes = ratio_ == ratio && shapes_.size() == now.size() ? &shapes_ : nullptr;
+    const auto draw = [&](const QRegion& region, std::size_t from) {
+        const PreparedFrame prepared(kept, from, ratio, region, background, shapes);
+        ForEachBand(region, [&](int top, int bottom, const Columns& columns) {
+            prepared.Draw(base_->image, QPoint(), top, bottom, columns);
+        });
+    };
+    const std::size_t held = base_->calls.size();
+    if (base_->image.isNull()) {
+        base_->image = QImage(DeviceSize(size, ratio), QImage::Format_RGB32);
+        if (base_->image.isNull())
+            return; // none kept
+        draw(base_->image.rect(), 0);
+    } else if (held <= kept.size()
+        && std::equal(base_->calls.begin(), base_->calls.end(), kept.begin())) {
+        // Calls added over those drawn: only they are drawn, over them.
+        if (held == kept.size())
+            return;
+        draw(Damage(base_->calls, kept, size, ratio) & base_->image.rect(), held);
+    } else {
+        draw(Damage(base_->calls, kept, size, ratio) & base_->image.rect(), 0);
+    }
+    base_->calls.assign(kept.begin(), kept.end());
+}
+
 void DrawFrameRegion(const DisplayList& frame, QImage& pixels, qreal ratio, const QRegion& region,
-    Rgb background, FrameShapes* shapes) {
+    Rgb background, FrameCache* cache) {
     const QRegion within = region & pixels.rect();
     if (within.isEmpty())
         return;
-    const PreparedFrame prepared(frame, ratio, within, background, shapes);
+    const PreparedFrame prepared(frame, ratio, within, background, cache);
     ForEachBand(within, [&](int top, int bottom, const Columns& columns) {
         prepared.Draw(pixels, QPoint(), top, bottom, columns);
     });
 }
 
 void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region, Rgb background,
-    const std::function<void(const QImage& band, QPoint area, const QRect& rect)>& show) {
+    const std::function<void(const QImage& band, QPoint area, const QRect& rect)>& show,
+    FrameCache* cache) {
     if (region.isEmpty())
         return;
-    const PreparedFrame prepared(frame, ratio, region, background, nullptr);
+    const PreparedFrame prepared(frame, ratio, region, background, cache);
     const QRect around = region.boundingRect();
     // The region coarsened to blocks of kDrawBandRows rows, each the rows and columns of the
     // rectangles in it, with columns a little apart joined, gap and all: each copy into the

@@ -17,38 +17,52 @@
 // glyph's pixels the same whatever it is clipped to. The region is drawn a band of rows at a
 // time, every call in its turn, so that a band's rows are written while they are in the cache.
 
-// The calls of a frame made ready to draw at a screen's pixels, kept from one drawing to the
-// next: a tick changes a few calls, and a sector's outline of a hundred edges, made again at
-// each of its paints, cost more than drawing what changed.
-class FrameShapes {
+// What is kept from one drawing of a screen's frames to the next, for a frame drawn over the one
+// before, where it changed, to cost what changed:
+// - the calls made ready to draw at the screen's pixels (a sector's outline of a hundred edges,
+//   made again at each paint, cost more than drawing what changed);
+// - the frame's first calls, up to the first a tick changes, drawn whole into an image of their
+//   own: a tick changes the line from the Sun and the calls after it, so where it changed, the
+//   frame is those pixels with the later calls drawn over, and the axes, the sectors and the
+//   orbit beneath are drawn again only where they change themselves.
+class FrameCache {
 public:
-    FrameShapes();
-    ~FrameShapes();
-    FrameShapes(FrameShapes&&) noexcept;
-    FrameShapes& operator=(FrameShapes&&) noexcept;
+    FrameCache();
+    ~FrameCache();
+    FrameCache(FrameCache&&) noexcept;
+    FrameCache& operator=(FrameCache&&) noexcept;
 
-    // The shapes were made for `last`'s calls; those of its calls that `next` makes as well are
-    // kept for `next`'s, the others dropped.
-    void Follow(const DisplayList& last, const DisplayList& next);
+    // What was kept for `last` is kept for `next`, which follows it on a screen of `ratio`
+    // device pixels to a pixel, where it holds, and the rest dropped; frames of `size` logical
+    // pixels, on `background`. The first calls' image is kept from the second frame of a size
+    // and ratio on, and none where there is no memory for it: it only saves drawing.
+    void Follow(const DisplayList& last, const DisplayList& next, QSize size, qreal ratio,
+        Rgb background) noexcept;
 
 private:
     friend class PreparedFrame;
     struct Shape;
-    qreal ratio_ = 0; // the one they are made for
+    struct Base;
+    void FollowShapes(const DisplayList& last, const DisplayList& next);
+    void FollowBase(
+        const DisplayList& last, const DisplayList& next, QSize size, qreal ratio, Rgb background);
+
+    qreal ratio_ = 0; // the one the shapes are made for
     std::vector<std::unique_ptr<Shape>> shapes_; // by the calls' order in the frame, or none
+    std::unique_ptr<Base> base_;
 };
 
 // Into `pixels` (Format_RGB32, its pixel (0, 0) the frame's): the region is cleared to the
 // background and drawn again by the calls that reach into it, and no pixel beyond it changes.
-// With `shapes`, those made for the frame's calls before are taken from there, and those made
-// now kept there: shapes made for this frame, or for the frame before it and then followed
-// (FrameShapes::Follow), or new ones.
+// With `cache`, what it keeps for this frame (made for it, or for the frames before it and
+// followed to it) is drawn from, and what is made now kept there.
 void DrawFrameRegion(const DisplayList& frame, QImage& pixels, qreal ratio, const QRegion& region,
-    Rgb background, FrameShapes* shapes = nullptr);
+    Rgb background, FrameCache* cache = nullptr);
 
 // Band by band into a small image of its own, which is handed on: `show` gets the image, whose
 // pixel (0, 0) is the frame's at `area`'s top-left corner, and the rectangle of the region it
 // holds, one call for each rectangle of each band. So the frame is shown where it is drawn
 // without an image of its whole size, which a large screen's would not leave in the cache.
 void DrawFrameBands(const DisplayList& frame, qreal ratio, const QRegion& region, Rgb background,
-    const std::function<void(const QImage& band, QPoint area, const QRect& rect)>& show);
+    const std::function<void(const QImage& band, QPoint area, const QRect& rect)>& show,
+    FrameCache* cache = nullptr);

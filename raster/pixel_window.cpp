@@ -28,6 +28,14 @@ PixelWindow::PixelWindow(
     , columns_(columns) {
 }
 
+void PixelWindow::Copy(std::int64_t y, const QImage& frame) {
+    if (y < top_ || y >= bottom_)
+        return;
+    const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(int(y)));
+    for (const auto& [left, right] : columns_)
+        std::memcpy(At(left, y), row + left, std::size_t(right - left) * sizeof(QRgb));
+}
+
 void PixelWindow::Fill(std::int64_t y, std::int64_t from, std::int64_t to, const Paint& paint) {
     if (y < top_ || y >= bottom_)
         return;

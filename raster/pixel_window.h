@@ -73,6 +73,9 @@ public:
     int Right() const { return columns_.back().second; }
     std::span<const std::pair<int, int>> Columns() const { return columns_; }
 
+    // Sets the pixels of row y in the window to those of `frame`, an image of the frame's pixels
+    // from its pixel (0, 0) on, holding all of the window's, of Format_RGB32.
+    void Copy(std::int64_t y, const QImage& frame);
     // Colours the pixels of row y from column `from` to before `to` that lie in the window.
     void Fill(std::int64_t y, std::int64_t from, std::int64_t to, const Paint& paint);
     void Put(std::int64_t x, std::int64_t y, QRgb colour) {

@@ -117,8 +117,8 @@ TEST_P(AtRatio, DamageCoversEveryPixelThatDiffers) {
     }
 }
 
-// Frame after frame drawn over the last one, only where it changed, with the shapes kept from
-// frame to frame, and now and then at another size over left-over pixels: each time the image
+// Frame after frame drawn over the last one, only where it changed, with what the cache keeps
+// from frame to frame, and now and then at another size over left-over pixels: each time the image
 // is the frame drawn whole on a fresh image.
 TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
     std::mt19937 random(7);
@@ -126,7 +126,7 @@ TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
     scene.ratio = GetParam();
     QImage image;
     std::optional<DisplayList> last;
-    FrameShapes shapes;
+    FrameCache cache;
     const int steps = GetParam() == 1 ? 600 : 240;
     for (int step = 0; step < steps; ++step) {
         if (step % (steps / 4) == 0) {
@@ -136,18 +136,48 @@ TEST_P(AtRatio, EachFrameOverTheLastIsTheWholeFrame) {
             image = QImage(DeviceSize(size, scene.ratio), QImage::Format_RGB32);
             image.fill(Qt::magenta); // left over
             last.reset();
-            shapes = FrameShapes();
+            cache = FrameCache();
         }
         RandomStep(scene, random);
         Frame whole = scene.Draw();
         const QRegion changed
             = last ? Damage(*last, whole.calls, scene.Size(), scene.ratio) : QRegion(image.rect());
         if (last)
-            shapes.Follow(*last, whole.calls);
-        DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite, &shapes);
+            cache.Follow(*last, whole.calls, scene.Size(), scene.ratio, kWhite);
+        DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite, &cache);
         ASSERT_EQ(ImageDifference(image, whole.pixels), "")
             << "step " << step << " angle " << scene.inputs.angle;
         last = std::move(whole.calls);
+    }
+}
+
+// Two revolutions frame after frame, each drawn over the last where it changed with what the
+// cache keeps: the sectors grow, are complete, are cleared and kept as a pair beneath the next,
+// and the first calls kept drawn whole lose them and take them up again; each time the image is
+// the frame drawn whole.
+TEST_P(AtRatio, ThroughTwoRevolutionsWithTheFirstCallsKept) {
+    for (const bool keepPair : { false, true }) {
+        Scene scene;
+        scene.ratio = GetParam();
+        scene.inputs = { 160, 120, 60, 60, 0, View::SecondLaw };
+        scene.inputs.tools.on.keepPair = keepPair;
+        QImage image(DeviceSize(scene.Size(), scene.ratio), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        std::optional<DisplayList> last;
+        FrameCache cache;
+        for (int tick = 0; tick < 722; ++tick) {
+            scene.Tick();
+            Frame whole = scene.Draw();
+            QRegion changed = image.rect();
+            if (last) {
+                changed = Damage(*last, whole.calls, scene.Size(), scene.ratio);
+                cache.Follow(*last, whole.calls, scene.Size(), scene.ratio, kWhite);
+            }
+            DrawFrameRegion(whole.calls, image, scene.ratio, changed, kWhite, &cache);
+            ASSERT_EQ(ImageDifference(image, whole.pixels), "")
+                << "angle " << scene.inputs.angle << (keepPair ? ", pair kept" : "");
+            last = std::move(whole.calls);
+        }
     }
 }
 
