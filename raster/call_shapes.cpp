@@ -48,8 +48,8 @@ CallShape::CallShape(const DrawCall& call, qreal ratio)
     }
 }
 
-CallShape::Hairlines::Line CallShape::Hairline(QPointF from, QPointF to) {
-    return { from, to, std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1,
+CallShape::Hairlines::Line CallShape::Thin(QPointF from, QPointF to) {
+    return { Hairline(from, to), std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1,
         std::max(from.x(), to.x()) + 1, std::max(from.y(), to.y()) + 1 };
 }
 
@@ -85,7 +85,7 @@ void CallShape::WideLines::Segment::Fill(const Paint& paint, PixelWindow& window
 
 void CallShape::AddLine(QPointF from, QPointF to, QRgb colour) {
     if (lineWidth_ == 1) {
-        pieces_.push_back(Hairlines { { Hairline(from, to) }, colour });
+        pieces_.push_back(Hairlines { { Thin(from, to) }, colour });
         return;
     }
     WideLines line { { WideSegment(from, to, lineWidth_ / 2.0, 0) }, colour };
@@ -109,7 +109,7 @@ void CallShape::AddPolygon(const DrawCall& call) {
     if (lineWidth_ == 1) {
         Hairlines outline { {}, pen };
         for (std::size_t i = 0; i < corners.size(); ++i)
-            outline.lines.push_back(Hairline(edge(i).first, edge(i).second));
+            outline.lines.push_back(Thin(edge(i).first, edge(i).second));
         pieces_.push_back(std::move(outline));
         return;
     }
@@ -141,7 +141,7 @@ void CallShape::Draw(PixelWindow& window) const {
             for (const Hairlines::Line& line : lines->lines)
                 if (line.left < window.Right() && line.right > window.Left()
                     && line.top < window.Bottom() && line.bottom > window.Top())
-                    DrawHairline(line.from, line.to, lines->colour, window);
+                    line.line.Draw(lines->colour, window);
         } else if (const auto* wide = std::get_if<WideLines>(&piece)) {
             const Paint paint { wide->colour };
             for (const WideLines::Segment& segment : wide->segments)

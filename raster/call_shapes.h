@@ -2,6 +2,7 @@
 
 #include "raster/draw_call.h"
 #include "raster/ellipse_pixels.h"
+#include "raster/hairline.h"
 #include "raster/pixel_window.h"
 #include "raster/scanline_polygon.h"
 
@@ -36,7 +37,7 @@ private:
     // outline has fifty edges, and a band of the damage crosses two or three.
     struct Hairlines {
         struct Line {
-            QPointF from, to;
+            Hairline line;
             double left, top, right, bottom; // around every pixel it may colour
         };
         std::vector<Line> lines;
@@ -75,7 +76,7 @@ private:
     };
     using Piece = std::variant<Hairlines, WideLines, Area, EllipseFill, EllipseOutline>;
 
-    static Hairlines::Line Hairline(QPointF from, QPointF to);
+    static Hairlines::Line Thin(QPointF from, QPointF to);
     static WideLines::Segment WideSegment(
         QPointF from, QPointF to, double halfWidth, double pastEnds);
     void AddLine(QPointF from, QPointF to, QRgb colour);

@@ -243,6 +243,16 @@ QRegion Damage(const DisplayList& before, const DisplayList& now, QSize size, qr
 }
 
 QRegion Damage(std::span<const DrawCall> a, std::span<const DrawCall> b, QSize size, qreal ratio) {
+    // The calls alike at the start and at the end of both are in a longest common sequence (one
+    // that holds another call there holds it in their stead): only those between are compared.
+    const auto head
+        = std::size_t(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    const auto tail = std::size_t(std::mismatch(a.rbegin(), a.rend() - std::ptrdiff_t(head),
+                                      b.rbegin(), b.rend() - std::ptrdiff_t(head))
+                                      .first
+        - a.rbegin());
+    a = a.subspan(head, a.size() - head - tail);
+    b = b.subspan(head, b.size() - head - tail);
     const std::size_t n = a.size(), m = b.size();
     std::vector<std::size_t> common((n + 1) * (m + 1), 0);
     const auto at
