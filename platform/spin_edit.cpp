@@ -97,7 +97,12 @@ TSpinEdit::TSpinEdit(
 }
 
 std::int32_t TSpinEdit::Value() const {
-    return ParseInteger(editor_->text().toStdString()).value_or(minValue_);
+    const QString text = editor_->text();
+    if (!readText_ || text != *readText_) {
+        readValue_ = ParseInteger(text.toStdString()).value_or(minValue_);
+        readText_ = text;
+    }
+    return readValue_;
 }
 
 void TSpinEdit::SetValue(std::int64_t value) {

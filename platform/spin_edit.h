@@ -2,8 +2,10 @@
 
 #include "platform/beep.h"
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QLineEdit;
 class QToolButton;
@@ -75,5 +77,8 @@ private:
     bool arrowsBeside_ = false;
     bool held_ = false;
     QString toldText_; // what assistive technology was told last while held
+    // The text read last and its value: a tick reads the angle several times over.
+    mutable std::optional<QString> readText_;
+    mutable std::int32_t readValue_ = 0;
     int wheelTurned_ = 0; // of a notch, in eighths of a degree, not yet stepped
 };

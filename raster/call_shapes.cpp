@@ -49,8 +49,8 @@ CallShape::CallShape(const DrawCall& call, qreal ratio)
 }
 
 CallShape::Hairlines::Line CallShape::Thin(QPointF from, QPointF to) {
-    return { Hairline(from, to), std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1,
-        std::max(from.x(), to.x()) + 1, std::max(from.y(), to.y()) + 1 };
+    return { from, to, std::min(from.x(), to.x()) - 1, std::min(from.y(), to.y()) - 1,
+        std::max(from.x(), to.x()) + 1, std::max(from.y(), to.y()) + 1, std::nullopt };
 }
 
 QPointF CallShape::At(TPoint p) const {
@@ -72,6 +72,12 @@ CallShape::WideLines::Segment CallShape::WideSegment(
     return { from, to, halfWidth, pastEnds, std::min(from.x(), to.x()) - around,
         std::min(from.y(), to.y()) - around, std::max(from.x(), to.x()) + around,
         std::max(from.y(), to.y()) + around, std::nullopt, {} };
+}
+
+void CallShape::Hairlines::Line::Draw(QRgb colour, PixelWindow& window) const {
+    if (!steps)
+        steps.emplace(from, to);
+    steps->Draw(colour, window);
 }
 
 void CallShape::WideLines::Segment::Fill(const Paint& paint, PixelWindow& window) const {
@@ -141,7 +147,7 @@ void CallShape::Draw(PixelWindow& window) const {
             for (const Hairlines::Line& line : lines->lines)
                 if (line.left < window.Right() && line.right > window.Left()
                     && line.top < window.Bottom() && line.bottom > window.Top())
-                    line.line.Draw(lines->colour, window);
+                    line.Draw(lines->colour, window);
         } else if (const auto* wide = std::get_if<WideLines>(&piece)) {
             const Paint paint { wide->colour };
             for (const WideLines::Segment& segment : wide->segments)

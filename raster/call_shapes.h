@@ -37,8 +37,11 @@ private:
     // outline has fifty edges, and a band of the damage crosses two or three.
     struct Hairlines {
         struct Line {
-            Hairline line;
+            QPointF from, to;
             double left, top, right, bottom; // around every pixel it may colour
+            mutable std::optional<Hairline> steps; // found at the first band that meets it
+
+            void Draw(QRgb colour, PixelWindow& window) const;
         };
         std::vector<Line> lines;
         QRgb colour;

@@ -39,16 +39,10 @@ public:
     void Draw(PixelWindow& window) const {
         const int top = std::max(window.Top(), origin_.y());
         const int bottom = std::min(window.Bottom(), origin_.y() + coverage_.height());
-        for (int y = top; y < bottom; ++y) {
-            const uchar* const row = coverage_.constScanLine(y - origin_.y());
-            for (const auto& [left, right] : window.Columns()) {
-                const int from = std::max(left, origin_.x());
-                const int to = std::min(right, origin_.x() + coverage_.width());
-                for (int x = from; x < to; ++x)
-                    if (const int alpha = row[x - origin_.x()])
-                        window.Blend(x, y, colour_, alpha);
-            }
-        }
+        for (int y = top; y < bottom; ++y)
+            window.Blend(y, origin_.x(),
+                std::span(coverage_.constScanLine(y - origin_.y()), std::size_t(coverage_.width())),
+                colour_);
     }
 
 private:
@@ -149,7 +143,7 @@ class PreparedFrame {
 public:
     PreparedFrame(const DisplayList& frame, qreal ratio, const QRegion& region, Rgb background,
         FrameCache* cache)
-        : clear_ { ToQRgb(background) } {
+        : clear_(ToQRgb(background)) {
         const std::span<const DrawCall> all(frame.Calls());
         if (cache == nullptr) {
             Prepare(all, 0, ratio, region, nullptr);
@@ -177,7 +171,7 @@ public:
     PreparedFrame(std::span<const DrawCall> calls, std::size_t from, qreal ratio,
         const QRegion& region, Rgb background,
         std::vector<std::unique_ptr<FrameCache::Shape>>* shapes)
-        : clear_ { ToQRgb(background) }
+        : clear_(ToQRgb(background))
         , over_(from > 0) {
         Prepare(calls, from, ratio, region, shapes);
     }
@@ -185,11 +179,10 @@ public:
     // The band's pixels, in `pixels`, which holds the frame's from `origin` on.
     void Draw(QImage& pixels, QPoint origin, int top, int bottom, const Columns& columns) const {
         PixelWindow window(pixels, origin, top, bottom, columns);
-        for (int y = top; y < bottom; ++y)
-            if (base_ != nullptr)
-                window.Copy(y, *base_);
-            else if (!over_)
-                window.Fill(y, window.Left(), window.Right(), clear_);
+        if (base_ != nullptr)
+            window.Copy(*base_);
+        else if (!over_)
+            window.Clear(clear_);
         for (const CallToDraw* r : calls_)
             if (Meets(r->box, window.Left(), top, window.Right(), bottom))
                 std::visit([&](const auto& drawing) { drawing.Draw(window); }, r->drawing);
@@ -218,7 +211,7 @@ private:
 
     std::vector<const CallToDraw*> calls_;
     std::vector<std::unique_ptr<CallToDraw>> made_; // for this drawing alone
-    Paint clear_;
+    QRgb clear_;
     const QImage* base_ = nullptr; // the first calls drawn, where the frame is drawn over them
     bool over_ = false; // the first calls are drawn where the frame is drawn already
 };

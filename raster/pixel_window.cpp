@@ -28,12 +28,20 @@ PixelWindow::PixelWindow(
     , columns_(columns) {
 }
 
-void PixelWindow::Copy(std::int64_t y, const QImage& frame) {
-    if (y < top_ || y >= bottom_)
-        return;
-    const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(int(y)));
-    for (const auto& [left, right] : columns_)
-        std::memcpy(At(left, y), row + left, std::size_t(right - left) * sizeof(QRgb));
+void PixelWindow::Clear(QRgb colour) {
+    for (int y = top_; y < bottom_; ++y)
+        for (const auto& [left, right] : columns_)
+            FillRun(At(left, y), right - left, colour);
+}
+
+void PixelWindow::Copy(const QImage& frame) {
+    const uchar* const bits = frame.constBits();
+    const qsizetype bytesPerLine = frame.bytesPerLine();
+    for (int y = top_; y < bottom_; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(bits + y * bytesPerLine);
+        for (const auto& [left, right] : columns_)
+            std::memcpy(At(left, y), row + left, std::size_t(right - left) * sizeof(QRgb));
+    }
 }
 
 void PixelWindow::Fill(std::int64_t y, std::int64_t from, std::int64_t to, const Paint& paint) {
@@ -61,10 +69,26 @@ void PixelWindow::Fill(std::int64_t y, std::int64_t from, std::int64_t to, const
     }
 }
 
-void PixelWindow::Blend(int x, int y, QRgb colour, int alpha) {
-    QRgb* const pixel = At(x, y);
-    const auto mix
-        = [&](int under, int over) { return (under * (255 - alpha) + over * alpha + 127) / 255; };
-    *pixel = qRgb(mix(qRed(*pixel), qRed(colour)), mix(qGreen(*pixel), qGreen(colour)),
-        mix(qBlue(*pixel), qBlue(colour)));
+void PixelWindow::Blend(
+    std::int64_t y, std::int64_t from, std::span<const uchar> alphas, QRgb colour) {
+    if (y < top_ || y >= bottom_)
+        return;
+    const std::int64_t to = from + std::int64_t(alphas.size());
+    for (const auto& [left, right] : columns_) {
+        const std::int64_t start = std::max<std::int64_t>(from, left);
+        const std::int64_t end = std::min<std::int64_t>(to, right);
+        QRgb* pixel = start < end ? At(start, y) : nullptr;
+        for (std::int64_t x = start; x < end; ++x, ++pixel) {
+            const int alpha = alphas[std::size_t(x - from)];
+            if (alpha == 0)
+                continue;
+            const auto mix = [&](int under, int over) {
+                return (under * (255 - alpha) + over * alpha + 127) / 255;
+            };
+            *pixel = alpha == 255
+                ? colour
+                : qRgb(mix(qRed(*pixel), qRed(colour)), mix(qGreen(*pixel), qGreen(colour)),
+                    mix(qBlue(*pixel), qBlue(colour)));
+        }
+    }
 }

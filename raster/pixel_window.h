@@ -73,9 +73,11 @@ public:
     int Right() const { return columns_.back().second; }
     std::span<const std::pair<int, int>> Columns() const { return columns_; }
 
-    // Sets the pixels of row y in the window to those of `frame`, an image of the frame's pixels
-    // from its pixel (0, 0) on, holding all of the window's, of Format_RGB32.
-    void Copy(std::int64_t y, const QImage& frame);
+    // Sets every pixel of the window to the colour.
+    void Clear(QRgb colour);
+    // Sets every pixel of the window to that of `frame`, an image of the frame's pixels from its
+    // pixel (0, 0) on, holding all of the window's, of Format_RGB32.
+    void Copy(const QImage& frame);
     // Colours the pixels of row y from column `from` to before `to` that lie in the window.
     void Fill(std::int64_t y, std::int64_t from, std::int64_t to, const Paint& paint);
     // Sets pixel (x, y), which must lie in the window.
@@ -89,8 +91,9 @@ public:
                 return;
             }
     }
-    // Mixes the colour into the pixel, which must lie in the window, by `alpha` of 255.
-    void Blend(int x, int y, QRgb colour, int alpha);
+    // Mixes the colour into the pixels of row y from column `from` on that lie in the window,
+    // each by its alpha of 255, one for each column.
+    void Blend(std::int64_t y, std::int64_t from, std::span<const uchar> alphas, QRgb colour);
 
 private:
     // The pixel at column x of row y.
