@@ -123,23 +123,35 @@ void TPaintBox::Replace(Frame frame) {
     shownRatio_ = ratio;
 }
 
-QSize TPaintBox::DeviceSizeShown() const {
-    const QSize drawn = DeviceSize(size(), BufferRatio());
+std::optional<QRect> TPaintBox::BufferRect() const {
     const QImage* buffer = WindowBuffer();
     if (buffer == nullptr)
-        return drawn;
+        return std::nullopt;
     // Qt clips the widget's painting at its own ratio, rounded to 1/65536 (at 110 % a device
-    // column short of the buffer's), and the window system's window may end before the buffer
-    // does, at no whole number of logical pixels (an X window of 1348 rows at 150 %, whose
-    // buffer has 1349).
+    // column short of the buffer's).
     const qreal widget = devicePixelRatioF();
     const QPoint at = mapTo(window(), QPoint());
     const QRect clip(QPoint(qRound(at.x() * widget), qRound(at.y() * widget)),
         QPoint(qRound((at.x() + width()) * widget) - 1, qRound((at.y() + height()) * widget) - 1));
-    QRect shown = clip & buffer->rect();
+    return clip & buffer->rect();
+}
+
+QSize TPaintBox::DeviceSizePainted() const {
+    const QSize drawn = DeviceSize(size(), BufferRatio());
+    const std::optional<QRect> painted = BufferRect();
+    return painted ? drawn.boundedTo(painted->size()) : drawn;
+}
+
+QSize TPaintBox::DeviceSizeShown() const {
+    const QSize drawn = DeviceSize(size(), BufferRatio());
+    std::optional<QRect> shown = BufferRect();
+    if (!shown)
+        return drawn;
+    // The window system's window may end before the buffer does, at no whole number of logical
+    // pixels (an X window of 1348 rows at 150 %, whose buffer has 1349).
     if (const std::optional<QSize> native = NativeWindowSize(*this))
-        shown &= QRect(QPoint(), *native);
-    return drawn.boundedTo(shown.size());
+        *shown &= QRect(QPoint(), *native);
+    return drawn.boundedTo(shown->size());
 }
 
 QImage TPaintBox::Picture() const {
@@ -231,7 +243,8 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& whole, const QRegio
         && at.y() >= 0
         && (buffer->format() == QImage::Format_RGB32
             || buffer->format() == QImage::Format_ARGB32_Premultiplied)) {
-        const QSize shown = DeviceSizeShown().boundedTo(buffer->size() - QSize(at.x(), at.y()));
+        // Beyond the window system's window its pixels are not seen, and cost no question.
+        const QSize shown = DeviceSizePainted().boundedTo(buffer->size() - QSize(at.x(), at.y()));
         if (shown.isEmpty())
             return;
         QImage area(const_cast<uchar*>(buffer->constBits())

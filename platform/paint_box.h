@@ -71,7 +71,12 @@ private:
     // The ratio of the window's buffer, the one the frame is drawn at everywhere: not the
     // widget's, which Qt rounds to a multiple of 1/65536 (1.0999908 for 1.1).
     qreal BufferRatio() const;
+    // The area's rectangle in the window's buffer, as far as Qt lets the widget paint there;
+    // none where Qt paints into no image.
+    std::optional<QRect> BufferRect() const;
     // The area's size in the buffer's device pixels, as far as Qt lets the widget paint there.
+    QSize DeviceSizePainted() const;
+    // And as far as the window system's window shows of that: a question to it.
     QSize DeviceSizeShown() const;
     // Makes the frame the one shown, and adds what it changed to what is to be painted.
     void Replace(Frame frame);

@@ -94,7 +94,8 @@ void Hairline::Draw(QRgb colour, PixelWindow& window) const {
         return;
     // Column range by column range, so that each step's pixel is tried against its range alone.
     const std::int64_t top = window.Top(), bottom = window.Bottom();
-    for (const auto& [left, right] : window.Columns()) {
+    for (const auto& columns : window.Columns()) {
+        const std::int64_t left = columns.first, right = columns.second;
         if (steep_) {
             const PixelRange k = Reaching(top, bottom, left, right);
             ForEach(k.first, k.second, [&](std::int64_t y, std::int64_t x) {
