@@ -74,12 +74,27 @@ void ScanlinePolygon::Fill(Cursor& cursor, const Paint& paint, PixelWindow& wind
     if (first < cursor.resumeAt_) {
         active.clear();
         cursor.next_ = 0;
+        cursor.activeEnd_ = std::numeric_limits<double>::infinity();
     } else if (first > cursor.resumeAt_) {
         for (Active& a : active)
             StartAt(a, first);
     }
     std::size_t& next = cursor.next_;
+    double& activeEnd = cursor.activeEnd_;
     std::vector<Crossing>& crossings = cursor.crossings_;
+    // The first column from where an active edge crosses row y, and on to the next row.
+    const auto crossingAt = [&](Active& a, double centre) {
+        const Edge& e = edges_[a.edge];
+        if (!e.whole)
+            return FirstColumnAt(e, centre);
+        const std::int64_t column = a.column;
+        const Whole& w = *e.whole;
+        a.column += w.step;
+        a.rest += w.stepRest;
+        if (a.rest >= w.denominator)
+            ++a.column, a.rest -= w.denominator;
+        return column;
+    };
     for (std::int64_t y = first; y < last; ++y) {
         const double centre = double(y) + 0.5;
         const auto ended = [&](const Edge& e) { return e.y + e.dy <= centre; };
@@ -89,25 +104,28 @@ void ScanlinePolygon::Fill(Cursor& cursor, const Paint& paint, PixelWindow& wind
             Active a { next, 0, 0 };
             StartAt(a, y);
             active.push_back(a);
+            activeEnd = std::min(activeEnd, edges_[next].y + edges_[next].dy);
         }
-        std::erase_if(active, [&](const Active& a) { return ended(edges_[a.edge]); });
+        // Looked for only on the rows where an edge ends, which are few.
+        if (activeEnd <= centre) {
+            std::erase_if(active, [&](const Active& a) { return ended(edges_[a.edge]); });
+            activeEnd = std::numeric_limits<double>::infinity();
+            for (const Active& a : active)
+                activeEnd = std::min(activeEnd, edges_[a.edge].y + edges_[a.edge].dy);
+        }
+        // Most rows of a line's quad or a sector cross two edges, inside between them by
+        // either rule.
+        if (active.size() == 2) {
+            const std::int64_t one = crossingAt(active[0], centre);
+            const std::int64_t other = crossingAt(active[1], centre);
+            window.Fill(y, std::min(one, other), std::max(one, other), paint);
+            continue;
+        }
         crossings.clear();
-        for (Active& a : active) {
-            const Edge& e = edges_[a.edge];
-            if (!e.whole) {
-                crossings.push_back({ FirstColumnAt(e, centre), e.winding });
-                continue;
-            }
-            crossings.push_back({ a.column, e.winding });
-            // On to the next row.
-            const Whole& w = *e.whole;
-            a.column += w.step;
-            a.rest += w.stepRest;
-            if (a.rest >= w.denominator)
-                ++a.column, a.rest -= w.denominator;
-        }
-        // A row crosses few edges, most often two: sorted by insertion. Crossings in one column
-        // may come in either order, as the columns between them are none.
+        for (Active& a : active)
+            crossings.push_back({ crossingAt(a, centre), edges_[a.edge].winding });
+        // A row crosses few edges: sorted by insertion. Crossings in one column may come in
+        // either order, as the columns between them are none.
         for (std::size_t i = 1; i < crossings.size(); ++i)
             for (std::size_t j = i; j > 0 && crossings[j].column < crossings[j - 1].column; --j)
                 std::swap(crossings[j], crossings[j - 1]);

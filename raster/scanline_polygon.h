@@ -36,6 +36,7 @@ public:
         std::vector<Active> active_;
         std::size_t next_ = 0; // the first edge, in the order of their tops, not yet reached
         std::int64_t resumeAt_ = std::numeric_limits<std::int64_t>::max();
+        double activeEnd_ = std::numeric_limits<double>::infinity(); // the first active to end
         std::vector<Crossing> crossings_; // a row's, kept for its room
     };
 
