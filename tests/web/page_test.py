@@ -41,6 +41,7 @@ BLUE = (0, 0, 255)  # the orbit
 YELLOW = (255, 255, 0)  # the Sun
 ANGLE_UP = (WIDTH - 21, 63)  # the up arrow of "Winkel in °", at its design place in the panel
 FIRST_FRAME_WAIT_S = 30
+NEW_BUILD_WAIT_S = 60
 
 failures = []
 engine_name = ""  # the engine the checks run in, where the page's tests run in more than one
@@ -918,16 +919,19 @@ async def check_new_build(browser, build, folder, port):
         newest = "kepler-" + re.search(r'const KEPT = "kepler-(\w+)"',
                                        (newer / "service-worker.js").read_text()).group(1)
         await first_frame(browser, f"http://127.0.0.1:{port}/")
-        for _ in range(100):
-            if await browser.evaluate("caches.keys()") == [newest]:
-                break
+        # The worker fetches the new build's 13 MB behind the page, seconds on a loaded machine.
+        deadline = time.monotonic() + NEW_BUILD_WAIT_S
+        while (time.monotonic() < deadline
+               and await browser.evaluate("caches.keys()") != [newest]):
             await asyncio.sleep(0.1)
+        kept_before = await browser.evaluate("caches.keys()")
         await first_frame(browser, f"http://127.0.0.1:{port}/")
         build_shown = await browser.evaluate(
             "document.querySelector('meta[name=kepler-build]')?.content ?? null")
         check(build_shown == "newer" and await browser.evaluate("caches.keys()") == [newest],
               "a new build on the server is kept whole the next time the page is opened online, "
-              f"the old one dropped, and shown at the open after ({build_shown!r})")
+              f"the old one dropped, and shown at the open after ({build_shown!r}, kept "
+              f"{kept_before})")
     finally:
         server.shutdown()
         server.server_close()
