@@ -57,15 +57,28 @@ void PixelWindow::Fill(std::int64_t y, std::int64_t from, std::int64_t to, const
             continue;
         }
         // The first line at or before `start`: where (x + y) mod period is 0.
-        const int period = paint.hatchPeriod;
+        const int period = paint.hatchPeriod, width = paint.hatchWidth;
         std::int64_t phase = (start + y) % period;
         phase += phase < 0 ? period : 0;
-        for (std::int64_t line = start - phase; line < end; line += period) {
-            const std::int64_t first = std::max(line, start);
-            const std::int64_t last = std::min(line + paint.hatchWidth, end);
-            if (first < last)
-                FillRun(At(first, y), last - first, paint.colour);
+        std::int64_t line = start - phase;
+        if (line + width > start)
+            FillRun(At(start, y), std::min(line + width, end) - start, paint.colour);
+        // The lines the run holds whole, a few pixels each a period apart, then the one it
+        // ends in.
+        line += period;
+        if (line + width <= end) {
+            QRgb* pixel = At(line, y);
+            for (;;) {
+                for (int i = 0; i < width; ++i)
+                    pixel[i] = paint.colour;
+                line += period;
+                if (line + width > end)
+                    break;
+                pixel += period;
+            }
         }
+        if (line < end)
+            FillRun(At(line, y), end - line, paint.colour);
     }
 }
 
