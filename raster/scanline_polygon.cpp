@@ -29,8 +29,13 @@ void ScanlinePolygon::AddContour(std::span<const QPointF> points) {
         }
         top_ = std::min(top_, a.y());
         bottom_ = std::max(bottom_, b.y());
-        Edge edge { a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), winding, {}, 0 };
+        Edge edge { a.x(), a.y(), b.x() - a.x(), b.y() - a.y(), winding, {}, 0, 1 };
         edge.slope = edge.dx / edge.dy;
+        // A row's doubt grows with the numbers its crossing is found from, which are at most
+        // these along the edge, and a pixel.
+        const double farthest = std::max(std::abs(a.x()), std::abs(b.x())) + 1;
+        if (farthest < kFarPixels)
+            edge.doubt = 1e-9 + 1e-14 * (std::abs(a.x()) + farthest);
         edge.whole = InWholeNumbers(edge);
         // In the order of their tops, after the edges of the same top already in.
         edges_.insert(std::upper_bound(edges_.begin(), edges_.end(), edge,
@@ -62,6 +67,25 @@ std::optional<ScanlinePolygon::Whole> ScanlinePolygon::InWholeNumbers(const Edge
     w.step = step.quotient;
     w.stepRest = step.rest;
     return w;
+}
+
+// Found from the slope first, which a division each row would cost more than; where that
+// leaves the crossing within a hair of a centre, the division decides, multiplied before it
+// divides so that an edge between two pixels' centres crosses a centre line exactly where it
+// does. Both give the same column elsewhere, as they differ by a few units in the last place.
+inline std::int64_t ScanlinePolygon::FirstColumnAt(const Edge& e, double centre) {
+    if (e.doubt < 0.5) { // and so its columns are near enough for whole numbers
+        const double quick = e.x + (centre - e.y) * e.slope - 0.5;
+        const auto whole = static_cast<std::int64_t>(quick) - (quick < 0);
+        const double fraction = quick - double(whole);
+        if (fraction > e.doubt && fraction < 1 - e.doubt)
+            return whole + 1;
+    }
+    return ExactColumnAt(e, centre);
+}
+
+std::int64_t ScanlinePolygon::ExactColumnAt(const Edge& e, double centre) {
+    return FirstCentreFrom(e.x + ((centre - e.y) * e.dx) / e.dy);
 }
 
 void ScanlinePolygon::Fill(Cursor& cursor, const Paint& paint, PixelWindow& window) const {
@@ -138,22 +162,6 @@ void ScanlinePolygon::Fill(Cursor& cursor, const Paint& paint, PixelWindow& wind
         }
     }
     cursor.resumeAt_ = last;
-}
-
-// Found from the slope first, which a division each row would cost more than; where that
-// leaves the crossing within a hair of a centre, the division decides, multiplied before it
-// divides so that an edge between two pixels' centres crosses a centre line exactly where it
-// does. Both give the same column elsewhere, as they differ by a few units in the last place.
-std::int64_t ScanlinePolygon::FirstColumnAt(const Edge& e, double centre) {
-    const double quick = e.x + (centre - e.y) * e.slope - 0.5;
-    if (std::abs(quick) < kFarPixels) {
-        const auto whole = static_cast<std::int64_t>(quick) - (quick < 0);
-        const double fraction = quick - double(whole);
-        const double doubt = 1e-9 + 1e-14 * (std::abs(e.x) + std::abs(quick));
-        if (fraction > doubt && fraction < 1 - doubt)
-            return whole + 1;
-    }
-    return FirstCentreFrom(e.x + ((centre - e.y) * e.dx) / e.dy);
 }
 
 void ScanlinePolygon::StartAt(Active& a, std::int64_t row) const {

@@ -60,6 +60,9 @@ private:
         int winding;
         std::optional<Whole> whole;
         double slope;
+        // How near a centre the crossing found from the slope may lie and still be trusted,
+        // for every row of the edge; 1 where its columns are too far out for it.
+        double doubt;
     };
     // An edge the rows have reached, and the first centre from its crossing with the next one
     // (where it has whole numbers) with the rest of that division.
@@ -78,6 +81,7 @@ private:
     void StartAt(Active& active, std::int64_t row) const;
     // The first column from where an edge off the whole-number grid crosses a centre line.
     static std::int64_t FirstColumnAt(const Edge& e, double centre);
+    static std::int64_t ExactColumnAt(const Edge& e, double centre);
 
     Rule rule_;
     std::vector<Edge> edges_; // in the order of their tops
