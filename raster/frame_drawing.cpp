@@ -31,24 +31,29 @@ public:
     Label(const DrawCall& call, const CallBounds& box, qreal ratio)
         : colour_(ToQRgb(call.font))
         , origin_(int(box.left), int(box.top))
-        , coverage_(frame_text::Coverage(call.text, ratio,
+        , coverage_(frame_text::CoverageOf(call.text, ratio,
               QPointF(call.points[0].x * ratio - double(box.left),
                   call.points[0].y * ratio - double(box.top)),
               QSize(int(box.right - box.left), int(box.bottom - box.top)))) { }
 
     void Draw(PixelWindow& window) const {
         const int top = std::max(window.Top(), origin_.y());
-        const int bottom = std::min(window.Bottom(), origin_.y() + coverage_.height());
-        for (int y = top; y < bottom; ++y)
-            window.Blend(y, origin_.x(),
-                std::span(coverage_.constScanLine(y - origin_.y()), std::size_t(coverage_.width())),
-                colour_);
+        const int bottom = std::min(window.Bottom(), origin_.y() + coverage_->alpha.height());
+        for (int y = top; y < bottom; ++y) {
+            const auto [left, right] = coverage_->inked[std::size_t(y - origin_.y())];
+            if (left < right)
+                window.Blend(y, origin_.x() + left,
+                    std::span(coverage_->alpha.constScanLine(y - origin_.y()) + left,
+                        std::size_t(right - left)),
+                    colour_);
+        }
     }
 
 private:
     QRgb colour_;
     QPoint origin_; // of the coverage, at the screen's pixels
-    QImage coverage_; // shared with the cache, which may drop its own
+    std::shared_ptr<const frame_text::Coverage>
+        coverage_; // shared with the cache, which may drop its own
 };
 
 // A call of the frame that reaches the region, with its box at the screen's pixels.

@@ -51,7 +51,8 @@ public:
         return *found;
     }
 
-    const QImage& Coverage(std::string_view text, qreal ratio, QPointF corner, QSize size) {
+    std::shared_ptr<const frame_text::Coverage> CoverageOf(
+        std::string_view text, qreal ratio, QPointF corner, QSize size) {
         CoverageKey key { std::string(text), ratio, corner.x(), corner.y(), size.width(),
             size.height() };
         auto found = coverage_.find(key);
@@ -69,7 +70,7 @@ public:
             painter.drawStaticText(
                 QPointF(0, 0), ratio == 1 ? Find(text).layout : Scaled(text, ratio));
             painter.end();
-            found = coverage_.emplace(std::move(key), std::move(coverage)).first;
+            found = coverage_.emplace(std::move(key), Inked(std::move(coverage))).first;
         }
         return found->second;
     }
@@ -99,6 +100,22 @@ private:
     static constexpr std::size_t kMaxCoverages = 256;
     using CoverageKey = std::tuple<std::string, qreal, qreal, qreal, int, int>;
 
+    static std::shared_ptr<const frame_text::Coverage> Inked(QImage alpha) {
+        auto coverage = std::make_shared<frame_text::Coverage>();
+        coverage->inked.resize(std::size_t(alpha.height()));
+        for (int y = 0; y < alpha.height(); ++y) {
+            const uchar* row = alpha.constScanLine(y);
+            int left = 0, right = alpha.width();
+            while (left < right && row[left] == 0)
+                ++left;
+            while (right > left && row[right - 1] == 0)
+                --right;
+            coverage->inked[std::size_t(y)] = { left, right };
+        }
+        coverage->alpha = std::move(alpha);
+        return coverage;
+    }
+
     Measured Measure(const QString& text) {
         Measured measured;
         measured.layout.setText(text);
@@ -116,7 +133,7 @@ private:
 
     QHash<QString, Measured> texts_;
     QHash<std::pair<QString, qreal>, QStaticText> scaled_;
-    std::map<CoverageKey, QImage> coverage_;
+    std::map<CoverageKey, std::shared_ptr<const frame_text::Coverage>> coverage_;
     std::optional<QFont> font_;
 };
 
@@ -140,8 +157,9 @@ const QFont& Font() {
     return Cache().Font();
 }
 
-const QImage& Coverage(std::string_view text, qreal ratio, QPointF corner, QSize size) {
-    return Cache().Coverage(text, ratio, corner, size);
+std::shared_ptr<const Coverage> CoverageOf(
+    std::string_view text, qreal ratio, QPointF corner, QSize size) {
+    return Cache().CoverageOf(text, ratio, corner, size);
 }
 
 int Width(std::string_view text) {

@@ -5,7 +5,10 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The frame's font and what a frame measures and draws of its few words. A frame draws the
 // same labels in the same font every 10 ms, and laying out a text costs more than drawing its
@@ -22,9 +25,15 @@ int Width(std::string_view text);
 QRect Extent(std::string_view text);
 // How much of each pixel the text's glyphs cover, 0 to 255 (Format_Alpha8), set by the painter
 // for a screen of `ratio` pixels to a pixel of the frame, at the screen's resolution: in an
-// image of `size` of its pixels,
-// with the text's top-left corner at `corner` there. The same for the same arguments, so that a
-// label blended in part by part is the label blended in whole.
-const QImage& Coverage(std::string_view text, qreal ratio, QPointF corner, QSize size);
+// image of `size` of its pixels, with the text's top-left corner at `corner` there; and in each
+// of its rows the columns from the first the glyphs cover at all to past the last, which are
+// few of the box's. The same for the same arguments, so that a label blended in part by part
+// is the label blended in whole.
+struct Coverage {
+    QImage alpha;
+    std::vector<std::pair<int, int>> inked; // one for each row; empty where the row has none
+};
+std::shared_ptr<const Coverage> CoverageOf(
+    std::string_view text, qreal ratio, QPointF corner, QSize size);
 
 } // namespace frame_text
