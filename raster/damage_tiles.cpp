@@ -1,6 +1,7 @@
 #include "raster/damage_tiles.h"
 
 #include <algorithm>
+#include <bit>
 
 DamageTiles::DamageTiles(QSize size)
     : size_(size)
@@ -34,20 +35,25 @@ void DamageTiles::Add(int left, int top, int right, int bottom) {
 QRegion DamageTiles::Region() const {
     std::vector<QRect> runs;
     for (int row = 0; row < int(extent_.size()); ++row) {
-        const auto [from, to] = extent_[static_cast<std::size_t>(row)];
+        const int from = extent_[static_cast<std::size_t>(row)].first;
+        const int to = extent_[static_cast<std::size_t>(row)].second;
         const std::uint64_t* const words = &marked_[static_cast<std::size_t>(row * words_)];
-        const auto marked = [&](int column) { return (words[column / 64] >> (column % 64)) & 1; };
-        for (int column = from; column < to;) {
-            if (!marked(column)) {
-                ++column;
-                continue;
+        // The first column from `column` on, before `to`, whose tile is marked, or is not.
+        const auto next = [&](int column, bool marked) {
+            while (column < to) {
+                const std::uint64_t word = words[column / 64] ^ (marked ? 0 : ~std::uint64_t { 0 });
+                if (const std::uint64_t ahead = word >> (column % 64); ahead != 0)
+                    return std::min(to, column + std::countr_zero(ahead));
+                column = (column / 64 + 1) * 64;
             }
-            const int first = column;
-            while (column < to && marked(column))
-                ++column;
-            runs.push_back(QRect(first * kTileWidth, row * kTileHeight,
-                               (column - first) * kTileWidth, kTileHeight)
+            return to;
+        };
+        for (int first = next(from, true); first < to;) {
+            const int end = next(first, false);
+            runs.push_back(QRect(first * kTileWidth, row * kTileHeight, (end - first) * kTileWidth,
+                               kTileHeight)
                 & QRect(QPoint(0, 0), size_));
+            first = next(end, true);
         }
     }
     // Bands of one height, runs apart and in order, as a region keeps its rectangles.
