@@ -302,6 +302,28 @@ INSTANTIATE_TEST_SUITE_P(EveryView, PlainTick,
         ViewCase { "third_law", View::ThirdLaw, 100 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The tiles come out as the tiles the boxes meet, clipped to the image, in rows of tiles more
+// than one word of tiles wide and with runs across the words' edges.
+TEST(DamageTiles, RegionIsTheTilesTheBoxesMeet) {
+    std::mt19937 random(11);
+    const QSize size(1100, 90); // 138 columns of tiles, the last a part of one
+    constexpr int w = DamageTiles::kTileWidth, h = DamageTiles::kTileHeight;
+    for (int scene = 0; scene < 200; ++scene) {
+        DamageTiles tiles(size);
+        QRegion expected;
+        for (int n = 1 + int(random() % 12); n > 0; --n) {
+            const int x = int(random() % size.width()), y = int(random() % size.height());
+            const int right = std::min(size.width() - 1, x + int(random() % 700));
+            const int bottom = std::min(size.height() - 1, y + int(random() % 20));
+            tiles.Add(x, y, right, bottom);
+            expected += QRect(QPoint(x / w * w, y / h * h),
+                            QPoint(right / w * w + w - 1, bottom / h * h + h - 1))
+                & QRect(QPoint(), size);
+        }
+        EXPECT_TRUE(tiles.Region().xored(expected).isEmpty()) << "scene " << scene;
+    }
+}
+
 // The frame's pixels that cover a damage at a screen's pixels cover all of it there, as Qt maps
 // a paint's region to the screen's pixels (by its rectangles' corners), and lie in the frame.
 TEST_P(AtRatio, LogicalCoverHoldsTheDeviceDamage) {
