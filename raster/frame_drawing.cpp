@@ -52,8 +52,8 @@ public:
 private:
     QRgb colour_;
     QPoint origin_; // of the coverage, at the screen's pixels
-    std::shared_ptr<const frame_text::Coverage>
-        coverage_; // shared with the cache, which may drop its own
+    // Shared with the cache, which may drop its own.
+    std::shared_ptr<const frame_text::Coverage> coverage_;
 };
 
 // A call of the frame that reaches the region, with its box at the screen's pixels.

@@ -31,7 +31,7 @@ QRect Extent(std::string_view text);
 // is the label blended in whole.
 struct Coverage {
     QImage alpha;
-    std::vector<std::pair<int, int>> inked; // one for each row; empty where the row has none
+    std::vector<std::pair<int, int>> inked; // one for each row; an empty range where none
 };
 std::shared_ptr<const Coverage> CoverageOf(
     std::string_view text, qreal ratio, QPointF corner, QSize size);
