@@ -138,9 +138,9 @@ private:
 };
 
 // One for the process: a text's layout, width and extent are a function of the text and the
-// frame's one font alone, so every window and canvas may share them; what a window draws never
-// depends on what another measured. Released with the application object, whose font system
-// its layouts hold.
+// frame's one font alone, and its coverage of those and the arguments it is kept under, so every
+// window and canvas may share them; what a window draws never depends on what another measured
+// or drew. Released with the application object, whose font system its layouts hold.
 TextCache& Cache() {
     static TextCache cache = [] {
         qAddPostRoutine([] { Cache().Release(); });

@@ -81,6 +81,7 @@ private:
     void StartAt(Active& active, std::int64_t row) const;
     // The first column from where an edge off the whole-number grid crosses a centre line.
     static std::int64_t FirstColumnAt(const Edge& e, double centre);
+    // The same by the division alone, where the slope leaves it in doubt.
     static std::int64_t ExactColumnAt(const Edge& e, double centre);
 
     Rule rule_;
