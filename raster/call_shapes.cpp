@@ -127,18 +127,24 @@ void CallShape::AddPolygon(const DrawCall& call) {
     pieces_.push_back(std::move(outline));
 }
 
-void CallShape::AddEllipse(const DrawCall& call) {
+std::optional<DeviceEllipse> CallShape::EllipseOf(const DrawCall& call, qreal ratio) {
     const std::int64_t x1 = std::min(call.points[0].x, call.points[1].x);
     const std::int64_t x2 = std::max(call.points[0].x, call.points[1].x);
     const std::int64_t y1 = std::min(call.points[0].y, call.points[1].y);
     const std::int64_t y2 = std::max(call.points[0].y, call.points[1].y);
     if (x2 - x1 < 1 || y2 - y1 < 1)
-        return; // a box with its right and bottom edges excluded holds no pixel
-    const DeviceEllipse ellipse { double(x1 + x2) / 2 * ratio_, double(y1 + y2) / 2 * ratio_,
-        double(x2 - x1 - 1) / 2 * ratio_, double(y2 - y1 - 1) / 2 * ratio_ };
+        return std::nullopt; // a box with its right and bottom edges excluded holds no pixel
+    return DeviceEllipse { double(x1 + x2) / 2 * ratio, double(y1 + y2) / 2 * ratio,
+        double(x2 - x1 - 1) / 2 * ratio, double(y2 - y1 - 1) / 2 * ratio };
+}
+
+void CallShape::AddEllipse(const DrawCall& call) {
+    const std::optional<DeviceEllipse> ellipse = EllipseOf(call, ratio_);
+    if (!ellipse)
+        return;
     if (call.brushStyle != BrushStyle::Clear)
-        pieces_.push_back(EllipseFill { ellipse, Brush(call) });
-    pieces_.push_back(EllipseOutline { ellipse, lineWidth_, ToQRgb(call.pen) });
+        pieces_.push_back(EllipseFill { *ellipse, Brush(call) });
+    pieces_.push_back(EllipseOutline { *ellipse, lineWidth_, ToQRgb(call.pen) });
 }
 
 void CallShape::Draw(PixelWindow& window) const {

@@ -27,6 +27,10 @@
 // Texts are drawn by the painter (frame_drawing.h).
 class CallShape {
 public:
+    // The ellipse an ellipse's call draws, at the screen's pixels: none where its box holds no
+    // pixel.
+    static std::optional<DeviceEllipse> EllipseOf(const DrawCall& call, qreal ratio);
+
     CallShape(const DrawCall& call, qreal ratio);
 
     // Colours the call's pixels that lie within the window.

@@ -1,6 +1,7 @@
 #include "raster/damage.h"
 
 #include "raster/call_bounds.h"
+#include "raster/call_shapes.h"
 #include "raster/damage_tiles.h"
 #include "raster/device_pixels.h"
 
@@ -28,6 +29,7 @@ class Covering {
 public:
     Covering(QSize size, qreal ratio)
         : ratio_(ratio)
+        , lineWidth_(ScaledLineWidth(ratio))
         , lineSlack_(ratio == 1 ? kLineSlack : (ScaledLineWidth(ratio) + 1) / 2 + 1)
         , outlineSlack_(ratio == 1 ? kLineSlack : ScaledReach(ratio))
         , size_(DeviceSize(size, ratio))
@@ -54,8 +56,10 @@ private:
     void AddSegment(Point from, Point to, double slack);
     void AddTriangle(Point a, Point b, Point c);
     void AddPolygon(const std::vector<TPoint>& points);
+    void AddEllipse(const DrawCall& call);
 
     qreal ratio_;
+    int lineWidth_;
     double lineSlack_; // a line's
     double outlineSlack_; // a polygon's, whose outline's joins reach further
     QSize size_; // of the image
@@ -193,6 +197,47 @@ void Covering::AddPolygon(const std::vector<TPoint>& points) {
         AddTriangle(At(points[0]), At(points[i]), At(points[i + 1]));
 }
 
+// An ellipse's outline, and its inside where it is filled: row of tiles by row of tiles, the
+// columns its curve passes through, each side, where it is not filled, so that the orbit of a
+// large screen costs the pixels along it rather than its box of millions. Its pixels lie within
+// half a line's width of the curve (ellipse_pixels.h), or within a pixel where that is one.
+void Covering::AddEllipse(const DrawCall& call) {
+    const std::optional<DeviceEllipse> found = CallShape::EllipseOf(call, ratio_);
+    if (!found)
+        return; // no pixel
+    const DeviceEllipse e = *found;
+    // Half the chord at `offset` from the centre, down or up.
+    const auto halfChord = [&](double offset) {
+        if (e.b == 0)
+            return e.a;
+        const double t = std::min(1.0, std::abs(offset) / e.b);
+        return e.a * std::sqrt(1 - t * t);
+    };
+    // The curve between the rows y0 and y1, each side: from the chord nearest the centre out.
+    const auto outer = [&](double y0, double y1) {
+        return y0 <= e.cy && e.cy <= y1
+            ? e.a
+            : halfChord(std::min(std::abs(y0 - e.cy), std::abs(y1 - e.cy)));
+    };
+    const auto inner = [&](double y0, double y1) {
+        return halfChord(std::max(std::abs(y0 - e.cy), std::abs(y1 - e.cy)));
+    };
+    const double slack = (lineWidth_ == 1 ? 1 : lineWidth_ / 2.0) + 1;
+    const double low = e.cy - e.b, high = e.cy + e.b;
+    if (call.brushStyle != BrushStyle::Clear) {
+        AddRows(low, high, slack, [&](double y0, double y1) {
+            return std::pair(e.cx - outer(y0, y1), e.cx + outer(y0, y1));
+        });
+        return;
+    }
+    AddRows(low, high, slack, [&](double y0, double y1) {
+        return std::pair(e.cx - outer(y0, y1), e.cx - inner(y0, y1));
+    });
+    AddRows(low, high, slack, [&](double y0, double y1) {
+        return std::pair(e.cx + inner(y0, y1), e.cx + outer(y0, y1));
+    });
+}
+
 void Covering::AddCall(const DrawCall& call) {
     const auto& p = call.points;
     switch (call.kind) {
@@ -203,6 +248,8 @@ void Covering::AddCall(const DrawCall& call) {
         AddPolygon(p);
         break;
     case DrawCall::Kind::Ellipse:
+        AddEllipse(call);
+        break;
     case DrawCall::Kind::Text:
         AddBox(BoundsOf(call).AtRatio(ratio_));
         break;

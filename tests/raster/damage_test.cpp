@@ -241,6 +241,53 @@ TEST_P(AtRatio, NoCallColoursBeyondItsBounds) {
     }
 }
 
+// An ellipse that one frame draws and the other does not is damage along its curve, and its
+// inside where it is filled: every pixel it colours, and of a large orbit's box a small part
+// (the orbit of a large screen leaving the first calls kept drawn whole redrew its box of
+// millions of pixels).
+TEST_P(AtRatio, EllipseDamageIsItsPixelsAlongItsCurve) {
+    const qreal ratio = GetParam();
+    const QSize size(400, 300);
+    struct Case {
+        TPoint from, to;
+        BrushStyle brush;
+        double mostOfBox; // of the damage's device pixels; 0: tiles' worth, not held to it
+    };
+    const Case cases[] = {
+        { { 10, 10 }, { 390, 290 }, BrushStyle::Clear, 0.3 }, // an orbit
+        { { -50, 40 }, { 300, 520 }, BrushStyle::Clear, 0.3 }, // cut by the area's edges
+        { { 100, 100 }, { 112, 112 }, BrushStyle::Solid, 0 }, // a planet
+        { { 200, 20 }, { 202, 280 }, BrushStyle::Clear, 0 }, // a sliver a pixel wide
+        { { 50, 150 }, { 350, 151 }, BrushStyle::Solid, 0 }, // a box a row high
+    };
+    for (const Case& c : cases) {
+        DisplayList ellipse;
+        ellipse.SetBrushColor({ 255, 0, 0 });
+        ellipse.SetBrushStyle(c.brush);
+        ellipse.Ellipse(c.from.x, c.from.y, c.to.x, c.to.y);
+        const QImage drawn = DrawnWhole(ellipse, size, ratio);
+        const QImage blank = DrawnWhole(DisplayList(), size, ratio);
+        const QRegion damage = Damage(DisplayList(), ellipse, size, ratio);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != blank.pixel(x, y)) {
+                    ASSERT_TRUE(damage.contains(QPoint(x, y)))
+                        << "ellipse to " << c.to.x << "," << c.to.y << " at " << x << "," << y;
+                }
+        if (c.mostOfBox == 0)
+            continue;
+        std::int64_t area = 0;
+        for (const QRect& r : damage)
+            area += std::int64_t { r.width() } * r.height();
+        const QRect box
+            = DeviceRegion(QRect(QPoint(c.from.x, c.from.y), QPoint(c.to.x, c.to.y)), ratio)
+                  .boundingRect()
+            & drawn.rect();
+        EXPECT_LE(double(area), c.mostOfBox * box.width() * box.height())
+            << "ellipse to " << c.to.x << "," << c.to.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ratios, AtRatio, testing::Values(1.0, 1.1, 1.25, 4.0 / 3, 1.5, 2.0, 3.0), RatioName);
 
