@@ -110,9 +110,10 @@ void TPaintBox::Replace(Frame frame) {
         const QRegion pixels = Damage(shown_->calls, frame.calls, frame.size, ratio);
         // What a joined rectangle holds beyond the damage costs only its copy where the buffer
         // keeps the frame, and its drawing too where it does not.
-        changes_ += LogicalCover(
-            FewRectangles(pixels, bufferKeepsPixels_ ? kCopiedPixels : kDrawnPixels), ratio,
-            frame.size);
+        const std::int64_t joined = bufferKeepsPixels_
+            ? std::int64_t(std::ceil(double(kCopiedPixels) * ratio * ratio))
+            : kDrawnPixels;
+        changes_ += LogicalCover(FewRectangles(pixels, joined), ratio, frame.size);
         changedPixels_ += pixels;
     } else { // all of the new frame, and whatever of the last one it leaves
         unpainted_ += QRegion(rect()) + QRect(QPoint(), frame.size);
