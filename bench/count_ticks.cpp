@@ -74,7 +74,9 @@ public:
         widget.installEventFilter(this);
     }
     long long pixels = 0;
-    bool counting = true; // not while the test itself has the widget painted
+    // Not while the test itself has the widget painted, nor where instructions are counted,
+    // which would count this too.
+    bool counting = true;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -95,7 +97,9 @@ class Count {
 public:
     Count(const Options& options, QWidget& area)
         : options_(options)
-        , painted_(area) { }
+        , painted_(area) {
+        painted_.counting = !options.instructions;
+    }
 
     // Called at each tick's end, with the image the area shows now where pixels are compared,
     // and the tick's damage in device pixels.

@@ -343,20 +343,23 @@ namespace {
 template <class Map> QRegion UnionOfMapped(const QRegion& region, Map&& map) {
     struct Band {
         int top, bottom;
-        std::vector<std::pair<int, int>> columns; // [left, right)
+        std::size_t first, last; // its columns, [first, last) of `columns`
     };
     std::vector<Band> bands;
+    std::vector<std::pair<int, int>> columns; // [left, right), band by band
     for (const QRect& r : region) {
         const auto [left, top, right, bottom] = map(r);
         if (top >= bottom || left >= right)
             continue;
         if (bands.empty() || bands.back().top != top || bands.back().bottom != bottom)
-            bands.push_back({ top, bottom, {} });
+            bands.push_back({ top, bottom, columns.size(), columns.size() });
         // Several of the region's bands may map to one, each with its columns from the left:
         // the slices below sort and join them.
-        bands.back().columns.emplace_back(left, right);
+        columns.emplace_back(left, right);
+        bands.back().last = columns.size();
     }
     std::vector<int> cuts;
+    cuts.reserve(2 * bands.size());
     for (const Band& band : bands)
         cuts.insert(cuts.end(), { band.top, band.bottom });
     std::sort(cuts.begin(), cuts.end());
@@ -373,7 +376,8 @@ template <class Map> QRegion UnionOfMapped(const QRegion& region, Map&& map) {
         slice.clear();
         for (std::size_t b = first; b < bands.size() && bands[b].top < bottom; ++b)
             if (bands[b].bottom > top)
-                slice.insert(slice.end(), bands[b].columns.begin(), bands[b].columns.end());
+                slice.insert(slice.end(), columns.begin() + std::ptrdiff_t(bands[b].first),
+                    columns.begin() + std::ptrdiff_t(bands[b].last));
         std::sort(slice.begin(), slice.end());
         std::size_t start = rects.size();
         for (const auto& [left, right] : slice) {
