@@ -206,11 +206,11 @@ void Covering::AddEllipse(const DrawCall& call) {
     if (!found)
         return; // no pixel
     const DeviceEllipse e = *found;
-    // Half the chord at `offset` from the centre, down or up.
+    // Half the chord at `offset` from the centre, down or up: none at or beyond the half axis,
+    // and so none at all across an ellipse of no height (whose curve is the chord through its
+    // centre, which `outer` gives).
     const auto halfChord = [&](double offset) {
-        if (e.b == 0)
-            return e.a;
-        const double t = std::min(1.0, std::abs(offset) / e.b);
+        const double t = std::abs(offset) < e.b ? std::abs(offset) / e.b : 1;
         return e.a * std::sqrt(1 - t * t);
     };
     // The curve between the rows y0 and y1, each side: from the chord nearest the centre out.

@@ -259,6 +259,7 @@ TEST_P(AtRatio, EllipseDamageIsItsPixelsAlongItsCurve) {
         { { 100, 100 }, { 112, 112 }, BrushStyle::Solid, 0 }, // a planet
         { { 200, 20 }, { 202, 280 }, BrushStyle::Clear, 0 }, // a sliver a pixel wide
         { { 50, 150 }, { 350, 151 }, BrushStyle::Solid, 0 }, // a box a row high
+        { { 50, 150 }, { 350, 151 }, BrushStyle::Clear, 0 }, // an orbit of eccentricity 100
     };
     for (const Case& c : cases) {
         DisplayList ellipse;
