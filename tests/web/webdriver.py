@@ -14,6 +14,7 @@ import socket
 import subprocess
 import tempfile
 import time
+import urllib.error
 import urllib.request
 
 import websockets
@@ -27,6 +28,13 @@ MODIFIERS = ((2, "\ue009"), (8, "\ue008"))  # Ctrl and Shift, by DevTools' bits
 
 # The value of an expression, or of the promise it gives, as JSON (undefined where it throws).
 AS_JSON = "Promise.resolve().then(() => ({})).then((v) => JSON.stringify(v === undefined ? null : v), () => null)"
+
+
+SCREENSHOT_ATTEMPTS = 3
+
+
+class DriverError(RuntimeError):
+    """A request the browser's driver refused, with its message."""
 
 
 def free_port():
@@ -169,8 +177,13 @@ class WebKit(Driven):
                 self._address + path, method=method,
                 data=None if body is None else json.dumps(body).encode(),
                 headers={"Content-Type": "application/json"})
-            with urllib.request.urlopen(request, timeout=60) as answer:
-                return json.loads(answer.read())["value"]
+            try:
+                with urllib.request.urlopen(request, timeout=60) as answer:
+                    return json.loads(answer.read())["value"]
+            except urllib.error.HTTPError as error:
+                # The driver's own words, which its status alone does not give.
+                raise DriverError(f"{method} {path}: {error.code} "
+                                  + error.read().decode(errors="replace")) from error
         return await asyncio.get_running_loop().run_in_executor(None, send)
 
     async def resize(self, width, height):
@@ -191,8 +204,17 @@ class WebKit(Driven):
         return value if raw else (json.loads(value) if value is not None else None)
 
     async def screenshot(self):
-        shot = await self._call("GET", self._session + "/screenshot")
-        return png_pixels.decode(base64.b64decode(shot))
+        # WebKitGTK's driver now and then fails to take one (an error 500 just after a page of
+        # the program opened, in one CI run of many): that is no fault of the page, and it is
+        # asked again.
+        for attempt in range(SCREENSHOT_ATTEMPTS):
+            try:
+                shot = await self._call("GET", self._session + "/screenshot")
+                return png_pixels.decode(base64.b64decode(shot))
+            except DriverError:
+                if attempt + 1 == SCREENSHOT_ATTEMPTS:
+                    raise
+                await asyncio.sleep(0.5)
 
     async def accessible(self, selector):
         """The role and the name the engine's accessibility gives each element the selector
