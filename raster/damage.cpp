@@ -30,7 +30,7 @@ public:
     Covering(QSize size, qreal ratio)
         : ratio_(ratio)
         , lineWidth_(ScaledLineWidth(ratio))
-        , lineSlack_(ratio == 1 ? kLineSlack : (ScaledLineWidth(ratio) + 1) / 2 + 1)
+        , lineSlack_(ratio == 1 ? kLineSlack : (lineWidth_ + 1) / 2 + 1)
         , outlineSlack_(ratio == 1 ? kLineSlack : ScaledReach(ratio))
         , size_(DeviceSize(size, ratio))
         , tiles_(size_) { }
@@ -226,7 +226,8 @@ void Covering::AddEllipse(const DrawCall& call) {
     const double low = e.cy - e.b, high = e.cy + e.b;
     if (call.brushStyle != BrushStyle::Clear) {
         AddRows(low, high, slack, [&](double y0, double y1) {
-            return std::pair(e.cx - outer(y0, y1), e.cx + outer(y0, y1));
+            const double half = outer(y0, y1);
+            return std::pair(e.cx - half, e.cx + half);
         });
         return;
     }
