@@ -28,7 +28,7 @@ import wave
 
 import png_pixels
 from browser import Browser
-from webdriver import Firefox, WebKit
+from webdriver import DriverError, Firefox, WebKit
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "sound"))
 import hear_sound  # noqa: E402  the desktop's analysis of the motion heard
@@ -980,6 +980,22 @@ async def main(build, frame_picture):
                 hear_sound.stop(started[0])
 
 
+async def in_its_browser(test, *args):
+    """The test, once more in a new browser where the browser's driver failed a command under
+    it: WebKitGTK's did, at a tap, in one CI run of many, with an error 500 and no word why, and
+    the same checks passed in every run before and after. Failing twice in a row is a failure."""
+    try:
+        await test(*args)
+    except DriverError as refused:
+        print(f"     [{engine_name}] the browser's driver failed under {test.__name__} "
+              f"({refused}); once more, in a new browser", flush=True)
+        try:
+            await test(*args)
+        except DriverError as again:
+            check(False, f"{test.__name__} ran: the browser's driver failed under it twice "
+                  f"({again})")
+
+
 async def run_checks(build, frame_picture):
     global engine_name
     server = serve(build / "kepler-web")
@@ -987,12 +1003,12 @@ async def run_checks(build, frame_picture):
         # What the page does, in each engine: Chromium's, Safari's and Firefox's.
         for engine in ENGINES:
             engine_name = engine.name
-            await test_served(build, server, frame_picture, engine)
-            await test_one_file(build, engine)
-            await test_portrait(server, frame_picture, engine)
-            await test_sound(server, engine)
+            await in_its_browser(test_served, build, server, frame_picture, engine)
+            await in_its_browser(test_one_file, build, engine)
+            await in_its_browser(test_portrait, server, frame_picture, engine)
+            await in_its_browser(test_sound, server, engine)
             if not engine.devtools:
-                await test_screen_reader_driven(server, engine)
+                await in_its_browser(test_screen_reader_driven, server, engine)
         # What only Chromium's DevTools let the test arrange or read.
         engine_name = Browser.name
         await test_served_devtools(server)
@@ -1004,7 +1020,7 @@ async def run_checks(build, frame_picture):
         server.shutdown()
     for engine in ENGINES:
         engine_name = engine.name
-        await test_offline(build, engine)
+        await in_its_browser(test_offline, build, engine)
     engine_name = ""
     test_files(build)
     report_sizes(build)

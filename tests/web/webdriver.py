@@ -34,7 +34,8 @@ SCREENSHOT_ATTEMPTS = 3
 
 
 class DriverError(RuntimeError):
-    """A request the browser's driver refused, with its message."""
+    """A request the browser's driver refused, with its message and what the driver and the
+    browser printed last."""
 
 
 def free_port():
@@ -117,8 +118,10 @@ class WebKit(Driven):
         port = free_port()
         # In a process group of its own with the browser and the browser's web process it
         # starts, which outlives the browser and its X server unless ended with them.
+        # What it and the browser print, kept for the case the browser goes away.
+        self._log = open(os.path.join(self._home, "driver.log"), "w+b")
         driver = subprocess.Popen(["WebKitWebDriver", f"--port={port}"], env=env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  stdout=self._log, stderr=subprocess.STDOUT,
                                   start_new_session=True)
         self._processes.append(driver)
         self._address = f"http://127.0.0.1:{port}"
@@ -169,7 +172,14 @@ class WebKit(Driven):
                 os.killpg(driver.pid, signal.SIGKILL)
         x.terminate()
         x.wait(timeout=10)
+        self._log.close()
         shutil.rmtree(self._home, ignore_errors=True)
+
+    def _last_words(self):
+        self._log.flush()
+        self._log.seek(0)
+        lines = self._log.read().decode(errors="replace").splitlines()
+        return " | ".join(lines[-8:]) or "nothing"
 
     async def _call(self, method, path, body=None):
         def send():
@@ -183,7 +193,8 @@ class WebKit(Driven):
             except urllib.error.HTTPError as error:
                 # The driver's own words, which its status alone does not give.
                 raise DriverError(f"{method} {path}: {error.code} "
-                                  + error.read().decode(errors="replace")) from error
+                                  + error.read().decode(errors="replace")
+                                  + f"; printed last: {self._last_words()}") from error
         return await asyncio.get_running_loop().run_in_executor(None, send)
 
     async def resize(self, width, height):
