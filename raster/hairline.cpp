@@ -50,29 +50,41 @@ std::int64_t Hairline::At(std::int64_t k) const {
     return FloorWhole(v0_ + ((double(k) + 0.5 - u0_) * dv_) / du_);
 }
 
-// Calls put(k, At(k)) for each step k in [first, last), steps of the line's, with the line in
-// whole numbers where it has them.
-template <class Put>
-void Hairline::ForEach(std::int64_t first, std::int64_t last, Put&& put) const {
-    if (first >= last)
-        return;
+// Sets the pixel of each step in [steps.first, steps.second) that lies in [across.first,
+// across.second) along v, with the line in whole numbers where it has them: there a step moves
+// the pixel's place in the image one along u and, where the remainder passes the denominator,
+// one along v, so that a step costs a few additions.
+void Hairline::Walk(PixelRange steps, PixelRange across, QRgb colour, PixelWindow& window) const {
+    const auto offset = [&](std::int64_t u, std::int64_t v) {
+        return steep_ ? window.Offset(v, u) : window.Offset(u, v);
+    };
+    const auto within = [&](std::int64_t v) {
+        return std::uint64_t(v - across.first) < std::uint64_t(across.second - across.first);
+    };
     if (!whole_) {
-        for (std::int64_t k = first; k < last; ++k)
-            put(k, At(k));
+        for (std::int64_t k = steps.first; k < steps.second; ++k)
+            if (const std::int64_t v = At(k); within(v))
+                window.SetAt(offset(k, v), colour);
         return;
     }
     // A step adds S·DV to the numerator, at most the denominator either way.
     const Whole& w = *whole_;
     const std::int64_t den = w.s * w.du, add = w.s * w.dv;
-    const std::int64_t num = w.b * w.du + (first * w.s - w.a) * w.dv;
-    auto [q, r] = FloorDivide(num, den);
-    for (std::int64_t k = first; k < last; ++k) {
-        put(k, q);
+    const auto start = FloorDivide(w.b * w.du + (steps.first * w.s - w.a) * w.dv, den);
+    std::int64_t v = start.quotient, r = start.rest;
+    const std::ptrdiff_t alongU = steep_ ? window.Stride() : 1;
+    const std::ptrdiff_t alongV = steep_ ? 1 : window.Stride();
+    std::ptrdiff_t at = offset(steps.first, v);
+    for (std::int64_t k = steps.first; k < steps.second; ++k) {
+        if (within(v))
+            window.SetAt(at, colour);
+        at += alongU;
         r += add;
-        if (r >= den)
-            ++q, r -= den;
-        else if (r < 0)
-            --q, r += den;
+        if (r >= den) {
+            ++v, r -= den, at += alongV;
+        } else if (r < 0) {
+            --v, r += den, at -= alongV;
+        }
     }
 }
 
@@ -96,18 +108,9 @@ void Hairline::Draw(QRgb colour, PixelWindow& window) const {
     const std::int64_t top = window.Top(), bottom = window.Bottom();
     for (const auto& columns : window.Columns()) {
         const std::int64_t left = columns.first, right = columns.second;
-        if (steep_) {
-            const PixelRange k = Reaching(top, bottom, left, right);
-            ForEach(k.first, k.second, [&](std::int64_t y, std::int64_t x) {
-                if (x >= left && x < right)
-                    window.Set(x, y, colour);
-            });
-        } else {
-            const PixelRange k = Reaching(left, right, top, bottom);
-            ForEach(k.first, k.second, [&](std::int64_t x, std::int64_t y) {
-                if (y >= top && y < bottom)
-                    window.Set(x, y, colour);
-            });
-        }
+        if (steep_)
+            Walk(Reaching(top, bottom, left, right), { left, right }, colour, window);
+        else
+            Walk(Reaching(left, right, top, bottom), { top, bottom }, colour, window);
     }
 }

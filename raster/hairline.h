@@ -27,7 +27,7 @@ private:
 
     std::optional<Whole> InWholeNumbers() const;
     std::int64_t At(std::int64_t k) const;
-    template <class Put> void ForEach(std::int64_t first, std::int64_t last, Put&& put) const;
+    void Walk(PixelRange steps, PixelRange across, QRgb colour, PixelWindow& window) const;
     PixelRange Reaching(std::int64_t from, std::int64_t to, double low, double high) const;
 
     // Along its longer axis u, with the other one v, in steps of one pixel along u.

@@ -67,10 +67,13 @@ void PixelWindow::Fill(std::int64_t y, std::int64_t from, std::int64_t to, const
         // ends in.
         line += period;
         if (line + width <= end) {
+            // Held here, where the stores through `pixel` cannot be taken to change it.
+            const QRgb colour = paint.colour;
             QRgb* pixel = At(line, y);
             for (;;) {
-                for (int i = 0; i < width; ++i)
-                    pixel[i] = paint.colour;
+                pixel[0] = colour; // every line is a pixel wide at least
+                for (int i = 1; i < width; ++i)
+                    pixel[i] = colour;
                 line += period;
                 if (line + width > end)
                     break;

@@ -91,6 +91,16 @@ public:
                 return;
             }
     }
+    // For a shape that walks its pixels a step at a time: where pixel (x, y) lies among the
+    // image's, and how far apart a column's pixels lie there. Only a pixel of the window may be
+    // set through them.
+    std::ptrdiff_t Offset(std::int64_t x, std::int64_t y) const {
+        return (y - origin_.y()) * Stride() + (x - origin_.x());
+    }
+    std::ptrdiff_t Stride() const { return bytesPerLine_ / std::ptrdiff_t { sizeof(QRgb) }; }
+    void SetAt(std::ptrdiff_t offset, QRgb colour) {
+        reinterpret_cast<QRgb*>(bits_)[offset] = colour;
+    }
     // Mixes the colour into the pixels of row y from column `from` on that lie in the window,
     // each by its alpha of 255, one for each column.
     void Blend(std::int64_t y, std::int64_t from, std::span<const uchar> alphas, QRgb colour);
