@@ -119,7 +119,7 @@ class WebKit(Driven):
         # In a process group of its own with the browser and the browser's web process it
         # starts, which outlives the browser and its X server unless ended with them.
         # What it and the browser print, kept for the case the browser goes away.
-        self._log = open(os.path.join(self._home, "driver.log"), "w+b")
+        self._log = open(os.path.join(self._home, "driver.log"), "wb")
         driver = subprocess.Popen(["WebKitWebDriver", f"--port={port}"], env=env,
                                   stdout=self._log, stderr=subprocess.STDOUT,
                                   start_new_session=True)
@@ -176,9 +176,9 @@ class WebKit(Driven):
         shutil.rmtree(self._home, ignore_errors=True)
 
     def _last_words(self):
-        self._log.flush()
-        self._log.seek(0)
-        lines = self._log.read().decode(errors="replace").splitlines()
+        # Read on a file of its own, whose place the driver's writes do not share.
+        with open(self._log.name, "rb") as log:
+            lines = log.read().decode(errors="replace").splitlines()
         return " | ".join(lines[-8:]) or "nothing"
 
     async def _call(self, method, path, body=None):
