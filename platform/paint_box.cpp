@@ -209,13 +209,13 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Where no frame covers the area (none given yet, or the last one failed after a resize)
     // it shows the window's background.
-    QRegion covered = shown_ ? asked & QRect(QPoint(), shown_->size) : QRegion();
+    const QRect frame = shown_ ? QRect(QPoint(), shown_->size) : QRect();
+    QRegion covered = asked & frame;
     // Nothing may be thrown into Qt's painting. Every pixel of the paint's region is drawn but
     // those the buffer is known to hold already: a window system may hand the paint a buffer
-    // that holds an older frame, or none.
+    // that holds an older frame, or none. (What is kept lies within what is asked for.)
     try {
-        PaintFrame(painter, DeviceCover(covered - kept, ratio), DeviceCover(covered & kept, ratio),
-            keptChanged, ratio);
+        PaintFrame(painter, covered - kept, kept & frame, keptChanged, ratio);
     } catch (const std::exception& failure) {
         covered = QRegion();
         emit DrawingFailed(QString::fromLocal8Bit(failure.what()));
@@ -252,7 +252,8 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& whole, const QRegio
                 + std::ptrdiff_t { at.y() } * buffer->bytesPerLine()
                 + std::ptrdiff_t { at.x() } * 4,
             shown.width(), shown.height(), buffer->bytesPerLine(), QImage::Format_RGB32);
-        DrawFrameRegion(shown_->calls, area, ratio, whole + keptChanged, background_, &cache_);
+        DrawFrameRegion(shown_->calls, area, ratio, DeviceCover(whole, ratio) + keptChanged,
+            background_, &cache_);
         return;
     }
     // The painter goes back to the area's logical pixels however the drawing ends, since what
@@ -265,7 +266,7 @@ void TPaintBox::PaintFrame(QPainter& painter, const QRegion& whole, const QRegio
     const QTransform toBuffer = painter.deviceTransform();
     painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * toBuffer.inverted());
     DrawFrameBands(
-        shown_->calls, ratio, whole + kept, background_,
+        shown_->calls, ratio, DeviceCover(whole + kept, ratio), background_,
         [&](const QImage& band, QPoint area, const QRect& rect) {
             painter.drawImage(rect.topLeft(), band, rect.translated(-area));
         },

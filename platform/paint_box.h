@@ -80,11 +80,11 @@ private:
     QSize DeviceSizeShown() const;
     // Makes the frame the one shown, and adds what it changed to what is to be painted.
     void Replace(Frame frame);
-    // Draws the shown frame within the regions of the buffer's own pixels (of the area): all of
-    // `whole` and of `kept`, or where the paint goes straight into the window's buffer, which
-    // holds the last frame in `kept`, only `keptChanged` of that. Straight into the window's
-    // buffer where the drawing engine can write its pixels, otherwise band by band through the
-    // painter.
+    // Draws the shown frame at the buffer's own pixels within the regions of the area's pixels
+    // `whole` and `kept`, or where the paint goes straight into the window's buffer, which
+    // holds the last frame in `kept`, within `whole` and the buffer's pixels `keptChanged`.
+    // Straight into the window's buffer where the drawing engine can write its pixels,
+    // otherwise band by band through the painter.
     void PaintFrame(QPainter& painter, const QRegion& whole, const QRegion& kept,
         const QRegion& keptChanged, qreal ratio) const;
 
