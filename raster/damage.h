@@ -34,11 +34,12 @@ QRegion DeviceCover(const QRegion& logical, qreal ratio);
 // rectangles are near, the one around both, while the pixels it holds beyond the region's are
 // at most `joinedPixels` for each joined, which cost less than a rectangle more costs to ask for
 // and show. Counted on X (bench/count-ticks): where the buffer keeps the frame and only the
-// damage is drawn, those pixels are only copied, and of 4,096, 16,384 and 65,536 a tick costs
-// least with 16,384 of the frame's pixels (on a scaled screen, as many device pixels as those
-// cover, so that it is shown in as few requests as an unscaled one: at 200 % of 3840 × 2160
-// pixels, 12 a tick where 16,384 device pixels took 19, for 2 % more instructions); where each
-// pixel shown is drawn too, 2,048 device pixels.
+// damage is drawn, those pixels are only copied, and of 4,096, 8,192, 16,384, 32,768 and 65,536
+// a tick costs least with 8,192 or 16,384 of the frame's pixels, the second in fewer requests
+// (at 125 % of 3840 × 2160 pixels, 17 a tick where 8,192 took 22). On a scaled screen they are
+// as many device pixels as those cover, so that it is shown in as few requests as an unscaled
+// one (at 200 % of 3840 × 2160 pixels, 12 a tick where 16,384 device pixels took 19, for 2 %
+// more instructions). Where each pixel shown is drawn too, 2,048 device pixels.
 inline constexpr std::int64_t kCopiedPixels = 16384;
 inline constexpr std::int64_t kDrawnPixels = 2048;
 QRegion FewRectangles(const QRegion& region, std::int64_t joinedPixels);
