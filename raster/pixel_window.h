@@ -80,8 +80,7 @@ public:
     void Copy(const QImage& frame);
     // Colours the pixels of row y from column `from` to before `to` that lie in the window.
     void Fill(std::int64_t y, std::int64_t from, std::int64_t to, const Paint& paint);
-    // Sets pixel (x, y), which must lie in the window.
-    void Set(std::int64_t x, std::int64_t y, QRgb colour) { *At(x, y) = colour; }
+    // Sets pixel (x, y) where it lies in the window.
     void Put(std::int64_t x, std::int64_t y, QRgb colour) {
         if (y < top_ || y >= bottom_)
             return;
